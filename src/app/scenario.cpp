@@ -1,0 +1,163 @@
+#include "scenario.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/clip.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/stage.h"
+
+namespace app {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& file, int line, const std::string& what) {
+    throw ScriptError(file + ":" + std::to_string(line) + ": " + what);
+}
+
+double coordinate(const std::string& s, const std::string& file, int line) {
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end || !std::isfinite(v) || std::fabs(v) > 1e6) fail(file, line, "\"" + s + "\" is not a coordinate");
+    return v;
+}
+
+int64_t milliseconds(const std::string& s, const std::string& file, int line) {
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    // A day of virtual time at most: longer waits are typing mistakes.
+    if (s.empty() || *end || errno || v < 0 || v > 86400000) fail(file, line, "\"" + s + "\" is not a time in ms (0 to 86400000)");
+    return v;
+}
+
+// '#' starts a comment at the start of a line or after a blank, except where it begins a path
+// part such as "#0" (a '#' followed by a digit after the command word).
+std::string stripComment(const std::string& raw) {
+    size_t first = raw.find_first_not_of(" \t");
+    for (size_t at = raw.find('#'); at != std::string::npos; at = raw.find('#', at + 1)) {
+        bool afterBlank = at == 0 || raw[at - 1] == ' ' || raw[at - 1] == '\t';
+        if (!afterBlank) continue;
+        bool pathPart = at != first && at + 1 < raw.size() && std::isdigit(static_cast<unsigned char>(raw[at + 1]));
+        if (!pathPart) return raw.substr(0, at);
+    }
+    return raw;
+}
+
+}  // namespace
+
+Script parseScript(const std::string& text, const std::string& file) {
+    Script script{file, {}};
+    std::istringstream in(text);
+    std::string raw;
+    int line = 0;
+    while (std::getline(in, raw)) {
+        ++line;
+        raw = stripComment(raw);
+        std::istringstream words(raw);
+        Command c;
+        c.line = line;
+        if (!(words >> c.name)) continue;
+        for (std::string w; words >> w;) c.args.push_back(w);
+        auto want = [&](size_t min, size_t max, const char* usage) {
+            if (c.args.size() < min || c.args.size() > max) fail(file, line, std::string("usage: ") + usage);
+        };
+        if (c.name == "tap" || c.name == "dump") {
+            want(0, 1, c.name == "tap" ? "tap <path>" : "dump <path>");
+            if (c.name == "tap" && c.args.empty()) fail(file, line, "usage: tap <path>");
+        } else if (c.name == "tapat" || c.name == "press" || c.name == "move" || c.name == "release") {
+            want(2, 2, (c.name + " <x> <y>").c_str());
+            c.x = coordinate(c.args[0], file, line);
+            c.y = coordinate(c.args[1], file, line);
+        } else if (c.name == "wait") {
+            want(1, 1, "wait <ms>");
+            c.ms = milliseconds(c.args[0], file, line);
+        } else if (c.name == "http") {
+            want(1, 2, "http ok|fail [<delayMs>]");
+            if (c.args[0] != "ok" && c.args[0] != "fail") fail(file, line, "usage: http ok|fail [<delayMs>]");
+            if (c.args.size() == 2) c.ms = milliseconds(c.args[1], file, line);
+        } else if (c.name == "legend") {
+            want(0, 0, "legend");
+        } else {
+            fail(file, line, "unknown command \"" + c.name + "\"");
+        }
+        script.commands.push_back(std::move(c));
+    }
+    return script;
+}
+
+platform::DisplayObject* resolvePath(platform::Stage& stage, const std::string& path) {
+    platform::DisplayObject* at = stage.root();
+    if (!at || path.empty() || path == ".") return at;
+    size_t start = 0;
+    for (;;) {
+        size_t dot = path.find('.', start);
+        std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        auto* c = dynamic_cast<platform::Container*>(at);
+        if (!c || part.empty()) return nullptr;
+        if (part[0] == '#') {
+            char* end = nullptr;
+            long index = std::strtol(part.c_str() + 1, &end, 10);
+            if (part.size() == 1 || *end) return nullptr;
+            at = c->getChildAt(static_cast<int>(index));
+        } else {
+            at = c->getChildByName(part);
+        }
+        if (!at) return nullptr;
+        if (dot == std::string::npos) return at;
+        start = dot + 1;
+    }
+}
+
+namespace {
+void dumpLines(platform::Stage& stage, platform::DisplayObject& o, int depth) {
+    std::string line = "dump " + std::string(static_cast<size_t>(depth) * 2, ' ') + (o.name.empty() ? "-" : o.name);
+    if (auto* clip = dynamic_cast<platform::Clip*>(&o)) {
+        std::string label = clip->currentLabel();
+        line += " " + clip->className() + " frame=" + std::to_string(clip->currentFrame()) +
+                " label=" + (label.empty() ? "-" : label);
+    }
+    line += std::string(" visible=") + (o.visible ? "1" : "0");
+    stage.log(line);
+    if (auto* c = dynamic_cast<platform::Container*>(&o))
+        for (const auto& child : c->children()) dumpLines(stage, *child, depth + 1);
+}
+}  // namespace
+
+void dumpTree(platform::Stage& stage, platform::DisplayObject& object) { dumpLines(stage, object, 0); }
+
+void runScript(const Script& script, platform::Stage& stage, platform::headless::ScriptedHttp& http) {
+    for (const auto& c : script.commands) {
+        auto target = [&]() -> platform::DisplayObject& {
+            const std::string path = c.args.empty() ? "." : c.args[0];
+            auto* o = resolvePath(stage, path);
+            if (!o) fail(script.file, c.line, "path \"" + path + "\" names no clip");
+            return *o;
+        };
+        if (c.name == "tap") {
+            auto& o = target();
+            if (!stage.tapOn(o)) stage.reportError("tap " + c.args[0] + ": the clip cannot take a tap");
+        } else if (c.name == "tapat") {
+            stage.press({c.x, c.y});
+            stage.release({c.x, c.y});
+        } else if (c.name == "press") {
+            stage.press({c.x, c.y});
+        } else if (c.name == "move") {
+            stage.move({c.x, c.y});
+        } else if (c.name == "release") {
+            stage.release({c.x, c.y});
+        } else if (c.name == "wait") {
+            stage.advanceMs(c.ms);
+        } else if (c.name == "http") {
+            http.script(c.args[0] == "ok", c.ms);
+        } else if (c.name == "legend") {
+            auto* root = stage.root();
+            if (!root || root->totalFrames() < 3) fail(script.file, c.line, "the root has no legend screen");
+            stage.guarded([&] { root->gotoAndStop(3); });
+        } else if (c.name == "dump") {
+            dumpTree(stage, target());
+        }
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+// Scenario scripts for the headless runner: one command a line, '#' starts a comment.
+//   tap <path> | tapat <x> <y> | press <x> <y> | move <x> <y> | release <x> <y>
+//   wait <ms> | http ok|fail [<delayMs>] | legend | dump <path>
+// A path is a dot-separated list of instance names below the root ("#N" picks the child at
+// index N); "." or nothing is the root itself.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Stage;
+class DisplayObject;
+namespace headless {
+class ScriptedHttp;
+}
+}  // namespace platform
+
+namespace app {
+
+struct Command {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;
+    double x = 0, y = 0;
+    int64_t ms = 0;
+};
+
+struct Script {
+    std::string file;
+    std::vector<Command> commands;
+};
+
+// Parses a whole script; throws ScriptError "file:line: message" on the first bad line.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+Script parseScript(const std::string& text, const std::string& file);
+
+// Finds the object a path names, or null.
+platform::DisplayObject* resolvePath(platform::Stage& stage, const std::string& path);
+
+// Writes the subtree at `object` as dump lines to the stage's event log.
+void dumpTree(platform::Stage& stage, platform::DisplayObject& object);
+
+// Runs the commands on a started stage. A path that names nothing stops the run with
+// ScriptError "file:line: ..."; a clip that cannot take a tap is an error line and the run goes on.
+void runScript(const Script& script, platform::Stage& stage, platform::headless::ScriptedHttp& http);
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#include "display_object.h"
+
+#include "container.h"
+#include "stage.h"
+
+namespace platform {
+
+bool DisplayObject::onStage() const {
+    const DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return !dropped_ && top == stage_->root();
+}
+
+Matrix DisplayObject::stageMatrix() const {
+    Matrix m = matrix;
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->matrix * m;
+    return m;
+}
+
+std::string DisplayObject::path() const {
+    std::string out;
+    for (const DisplayObject* p = this; p && p->parent_; p = p->parent_) {
+        std::string part = p->name.empty() ? "#" + std::to_string(p->parent_->getChildIndex(*p)) : p->name;
+        out = out.empty() ? part : part + "." + out;
+    }
+    return out.empty() ? "." : out;
+}
+
+bool DisplayObject::hasHandlers(PointerType type) const {
+    for (const auto& h : handlers_)
+        if (h.type == type) return true;
+    return false;
+}
+
+void DisplayObject::dispatch(PointerEvent& event) {
+    // Handlers added while dispatching wait for the next event.
+    const size_t count = handlers_.size();
+    for (size_t i = 0; i < count && !dropped_; ++i) {
+        if (handlers_[i].type != event.type) continue;
+        event.currentTarget = this;
+        auto fn = handlers_[i].fn;  // the list may grow while it runs
+        stage_->guarded([&] { fn(event); });
+    }
+}
+
+void DisplayObject::markDropped() { dropped_ = true; }
+
+}  // namespace platform

@@ -1,0 +1,422 @@
+#include "library.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "errors.h"
+#include "stage.h"
+#include "table.h"
+
+namespace platform {
+
+using nlohmann::json;
+
+namespace {
+
+// Where a problem is: file, class and field, joined for the message.
+struct Where {
+    std::string file;
+    std::string cls;
+    std::string field;
+
+    [[noreturn]] void fail(const std::string& what) const {
+        std::string msg = file;
+        if (!cls.empty()) msg += ": class " + cls;
+        if (!field.empty()) msg += ": field " + field;
+        throw LibraryError(msg + ": " + what);
+    }
+    [[nodiscard]] Where at(const std::string& f) const { return {file, cls, field.empty() ? f : field + "." + f}; }
+};
+
+void onlyKeys(const json& obj, const Where& w, std::initializer_list<const char*> allowed) {
+    for (const auto& [key, value] : obj.items()) {
+        (void)value;
+        if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }) == allowed.end())
+            w.at(key).fail("unknown field");
+    }
+}
+
+const json& object(const json& j, const Where& w) {
+    if (!j.is_object()) w.fail("must be an object");
+    return j;
+}
+
+int integer(const json& j, const Where& w, int min, int max) {
+    if (!j.is_number_integer()) w.fail("must be a whole number");
+    auto v = j.get<int64_t>();
+    if (v < min || v > max) w.fail("must be from " + std::to_string(min) + " to " + std::to_string(max));
+    return static_cast<int>(v);
+}
+
+double number(const json& obj, const char* key, double def, const Where& w) {
+    if (!obj.contains(key)) return def;
+    const json& j = obj[key];
+    if (!j.is_number()) w.at(key).fail("must be a number");
+    double v = j.get<double>();
+    if (!(v > -1e7 && v < 1e7)) w.at(key).fail("out of range");
+    return v;
+}
+
+std::string text(const json& obj, const char* key, const Where& w, bool required = false) {
+    if (!obj.contains(key)) {
+        if (required) w.at(key).fail("is missing");
+        return {};
+    }
+    if (!obj[key].is_string()) w.at(key).fail("must be a string");
+    return obj[key].get<std::string>();
+}
+
+bool flag(const json& obj, const char* key, bool def, const Where& w) {
+    if (!obj.contains(key)) return def;
+    if (!obj[key].is_boolean()) w.at(key).fail("must be true or false");
+    return obj[key].get<bool>();
+}
+
+uint32_t colour(const json& j, const Where& w) {
+    if (!j.is_string()) w.fail("must be a colour \"#rrggbb\"");
+    std::string s = j.get<std::string>();
+    if (s.size() != 7 || s[0] != '#' || !std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        w.fail("must be a colour \"#rrggbb\"");
+    return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+}
+
+// A frame number or a label of the class.
+int frameRef(const json& j, const ClipClass& cls, const Where& w) {
+    if (j.is_string()) {
+        auto f = cls.frameOf(j.get<std::string>());
+        if (!f) w.fail("no label \"" + j.get<std::string>() + "\"");
+        return *f;
+    }
+    return integer(j, w, 1, cls.frames);
+}
+
+// [first, last] within the class's frames; absent: all of them.
+std::pair<int, int> frameRange(const json& obj, const ClipClass& cls, const Where& w) {
+    if (!obj.contains("frames")) return {1, cls.frames};
+    const json& r = obj["frames"];
+    Where rw = w.at("frames");
+    if (!r.is_array() || r.size() != 2) rw.fail("must be [first, last]");
+    int a = frameRef(r[0], cls, rw);
+    int b = frameRef(r[1], cls, rw);
+    if (b < a) rw.fail("last frame before first");
+    return {a, b};
+}
+
+std::string substitute(std::string s, const std::map<std::string, std::string>& vars) {
+    for (const auto& [key, value] : vars) {
+        std::string token = "{" + key + "}";
+        for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + value.size()))
+            s.replace(at, token.size(), value);
+    }
+    return s;
+}
+
+ClipClass parseClip(const std::string& name, const json& def, const std::string& file,
+                    const std::map<std::string, std::string>& vars) {
+    Where w{file, name, ""};
+    object(def, w);
+    onlyKeys(def, w, {"behaviour", "frames", "labels", "stops", "children", "draw"});
+    ClipClass cls;
+    cls.name = name;
+    cls.file = file;
+    cls.behaviour = text(def, "behaviour", w);
+    if (def.contains("frames")) cls.frames = integer(def["frames"], w.at("frames"), 1, 100000);
+    if (def.contains("labels")) {
+        Where lw = w.at("labels");
+        object(def["labels"], lw);
+        for (const auto& [label, frame] : def["labels"].items()) {
+            if (label.empty()) lw.fail("empty label");
+            cls.labels[label] = integer(frame, lw.at(label), 1, cls.frames);
+        }
+    }
+    if (def.contains("stops")) {
+        Where sw = w.at("stops");
+        if (!def["stops"].is_array()) sw.fail("must be a list of frames or labels");
+        for (const auto& s : def["stops"]) cls.stops.insert(frameRef(s, cls, sw));
+    }
+    if (def.contains("children")) {
+        if (!def["children"].is_array()) w.at("children").fail("must be a list");
+        int i = 0;
+        for (const auto& c : def["children"]) {
+            Where cw = w.at("children[" + std::to_string(i++) + "]");
+            object(c, cw);
+            onlyKeys(c, cw, {"name", "class", "frames", "x", "y", "scale", "scaleX", "scaleY", "visible", "keys"});
+            Placement p;
+            p.name = text(c, "name", cw, true);
+            p.className = substitute(text(c, "class", cw, true), vars);
+            if (p.name.empty()) cw.at("name").fail("is empty");
+            if (cls.placement(p.name)) cw.at("name").fail("\"" + p.name + "\" is placed twice");
+            std::tie(p.first, p.last) = frameRange(c, cls, cw);
+            double scale = number(c, "scale", 1, cw);
+            ChildKey base{p.first, number(c, "x", 0, cw), number(c, "y", 0, cw), number(c, "scaleX", scale, cw),
+                          number(c, "scaleY", scale, cw), flag(c, "visible", true, cw)};
+            p.keys.push_back(base);
+            if (c.contains("keys")) {
+                if (!c["keys"].is_array()) cw.at("keys").fail("must be a list");
+                int k = 0;
+                for (const auto& key : c["keys"]) {
+                    Where kw = cw.at("keys[" + std::to_string(k++) + "]");
+                    object(key, kw);
+                    onlyKeys(key, kw, {"frame", "x", "y", "scaleX", "scaleY", "visible"});
+                    if (!key.contains("frame")) kw.at("frame").fail("is missing");
+                    ChildKey prev = p.keys.back();
+                    ChildKey next{frameRef(key["frame"], cls, kw.at("frame")), number(key, "x", prev.x, kw),
+                                  number(key, "y", prev.y, kw), number(key, "scaleX", prev.scaleX, kw),
+                                  number(key, "scaleY", prev.scaleY, kw), flag(key, "visible", prev.visible, kw)};
+                    if (next.frame <= prev.frame || !p.covers(next.frame))
+                        kw.at("frame").fail("keys must rise within the child's frames");
+                    p.keys.push_back(next);
+                }
+            }
+            cls.placements.push_back(std::move(p));
+        }
+    }
+    if (def.contains("draw")) {
+        if (!def["draw"].is_array()) w.at("draw").fail("must be a list");
+        int i = 0;
+        for (const auto& d : def["draw"]) {
+            Where dw = w.at("draw[" + std::to_string(i++) + "]");
+            object(d, dw);
+            onlyKeys(d, dw, {"shape", "x", "y", "w", "h", "fill", "stroke", "text", "size", "frames"});
+            Shape s;
+            std::string kind = text(d, "shape", dw, true);
+            if (kind == "rect") s.kind = Shape::Kind::Rect;
+            else if (kind == "ellipse") s.kind = Shape::Kind::Ellipse;
+            else if (kind == "text") s.kind = Shape::Kind::Text;
+            else dw.at("shape").fail("must be rect, ellipse or text");
+            s.x = number(d, "x", 0, dw);
+            s.y = number(d, "y", 0, dw);
+            s.w = number(d, "w", 0, dw);
+            s.h = number(d, "h", 0, dw);
+            if (s.w < 0 || s.h < 0) dw.fail("negative size");
+            if (d.contains("fill")) s.fill = colour(d["fill"], dw.at("fill"));
+            if (d.contains("stroke")) s.stroke = colour(d["stroke"], dw.at("stroke"));
+            s.text = substitute(text(d, "text", dw), vars);
+            s.size = number(d, "size", 16, dw);
+            std::tie(s.first, s.last) = frameRange(d, cls, dw);
+            cls.shapes.push_back(std::move(s));
+        }
+    }
+    return cls;
+}
+
+json parseJson(const std::string& data, const std::filesystem::path& file) {
+    try {
+        return json::parse(data);
+    } catch (const json::parse_error& e) {
+        size_t upto = std::min(e.byte, data.size());
+        long line = 1 + std::count(data.begin(), data.begin() + static_cast<long>(upto), '\n');
+        throw LibraryError(file.string() + ":" + std::to_string(line) + ": not valid JSON");
+    }
+}
+
+}  // namespace
+
+void Library::registerBehaviour(const std::string& name, BehaviourFactory factory) { behaviours_[name] = std::move(factory); }
+
+void Library::addClip(ClipClass cls) {
+    if (has(cls.name)) throw LibraryError(cls.file + ": class " + cls.name + ": defined twice");
+    std::string name = cls.name;
+    clips_[name] = std::make_shared<const ClipClass>(std::move(cls));
+}
+
+void Library::addSound(SoundClass cls) {
+    if (has(cls.name)) throw LibraryError(cls.file + ": class " + cls.name + ": defined twice");
+    if (!audioFolder_.empty()) {
+        std::string base = cls.name.ends_with("Class") ? cls.name.substr(0, cls.name.size() - 5) : cls.name;
+        for (const char* ext : {".wav", ".ogg"}) {
+            auto candidate = audioFolder_ / (base + ext);
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(candidate, ec)) {
+                cls.audioFile = candidate.string();
+                break;
+            }
+        }
+    }
+    std::string name = cls.name;
+    sounds_[name] = std::make_shared<const SoundClass>(std::move(cls));
+}
+
+void Library::addValue(const std::string& name) {
+    if (has(name)) throw LibraryError("value " + name + ": defined twice");
+    values_[name] = true;
+}
+
+void Library::loadFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) throw LibraryError(folder.string() + ": not a folder");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    if (ec) throw LibraryError(folder.string() + ": cannot be listed");
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) loadFile(f);
+}
+
+void Library::loadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw LibraryError(path.string() + ": cannot be read");
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    loadString(buf.str(), path);
+}
+
+void Library::loadString(const std::string& data, const std::filesystem::path& path) {
+    const std::string file = path.string();
+    json root = parseJson(data, path);
+    Where w{file, "", ""};
+    object(root, w);
+    onlyKeys(root, w, {"clips", "sounds", "values", "templates", "families"});
+    if (root.contains("clips")) {
+        object(root["clips"], w.at("clips"));
+        for (const auto& [name, def] : root["clips"].items()) addClip(parseClip(name, def, file, {}));
+    }
+    if (root.contains("sounds")) {
+        object(root["sounds"], w.at("sounds"));
+        for (const auto& [name, def] : root["sounds"].items()) {
+            Where sw{file, name, ""};
+            object(def, sw);
+            onlyKeys(def, sw, {"durationMs"});
+            if (!def.contains("durationMs")) sw.at("durationMs").fail("is missing");
+            addSound({name, file, integer(def["durationMs"], sw.at("durationMs"), 0, 3600000), {}});
+        }
+    }
+    if (root.contains("values")) {
+        if (!root["values"].is_array()) w.at("values").fail("must be a list of names");
+        for (const auto& v : root["values"]) {
+            if (!v.is_string()) w.at("values").fail("must be a list of names");
+            addValue(v.get<std::string>());
+        }
+    }
+    const json templates = root.contains("templates") ? object(root["templates"], w.at("templates")) : json::object();
+    if (root.contains("families")) {
+        if (!root["families"].is_array()) w.at("families").fail("must be a list");
+        int i = 0;
+        for (const auto& fam : root["families"]) {
+            Where fw = w.at("families[" + std::to_string(i++) + "]");
+            object(fam, fw);
+            onlyKeys(fam, fw, {"table", "column", "prefix", "suffix", "template", "durationColumn"});
+            auto tablePath = path.parent_path() / text(fam, "table", fw, true);
+            Table table = readTable(tablePath);
+            size_t col = table.column(text(fam, "column", fw, true));
+            std::string prefix = text(fam, "prefix", fw), suffix = text(fam, "suffix", fw);
+            std::string tmpl = text(fam, "template", fw);
+            std::string durationColumn = text(fam, "durationColumn", fw);
+            if (tmpl.empty() == durationColumn.empty()) fw.fail("give either a template (clips) or a durationColumn (sounds)");
+            if (!tmpl.empty() && !templates.contains(tmpl)) fw.at("template").fail("no template \"" + tmpl + "\"");
+            size_t dcol = durationColumn.empty() ? 0 : table.column(durationColumn);
+            for (size_t r = 0; r < table.rows.size(); ++r) {
+                const std::string& value = table.rows[r][col];
+                if (value.empty()) continue;
+                std::string name = prefix + value + suffix;
+                try {
+                    if (!tmpl.empty()) {
+                        addClip(parseClip(name, templates[tmpl], file, {{"name", value}, {"class", name}}));
+                    } else {
+                        const std::string& d = table.rows[r][dcol];
+                        char* end = nullptr;
+                        long ms = std::strtol(d.c_str(), &end, 10);
+                        if (d.empty() || *end || ms < 0 || ms > 3600000)
+                            throw LibraryError("column " + durationColumn + ": not a duration in ms");
+                        addSound({name, table.file, ms, {}});
+                    }
+                } catch (const LibraryError& e) {
+                    throw LibraryError(table.where(r) + ": " + e.what());
+                }
+            }
+        }
+    }
+}
+
+void Library::validate(Stage& stage) const {
+    for (const auto& [name, cls] : clips_) {
+        for (size_t i = 0; i < cls->placements.size(); ++i) {
+            const auto& p = cls->placements[i];
+            if (!clips_.count(p.className))
+                Where{cls->file, name, "children[" + std::to_string(i) + "].class"}.fail("no clip class \"" + p.className + "\"");
+        }
+        if (!cls->behaviour.empty() && !behaviours_.count(cls->behaviour))
+            Where{cls->file, name, "behaviour"}.fail("no behaviour \"" + cls->behaviour + "\" is registered");
+    }
+    // A class that places itself, directly or not, would never finish being made.
+    std::map<std::string, int, std::less<>> state;  // 1 visiting, 2 done
+    std::function<void(const ClipClass&)> visit = [&](const ClipClass& cls) {
+        state[cls.name] = 1;
+        for (size_t i = 0; i < cls.placements.size(); ++i) {
+            const auto& child = *clips_.find(cls.placements[i].className)->second;
+            int s = state[child.name];
+            if (s == 1)
+                Where{cls.file, cls.name, "children[" + std::to_string(i) + "].class"}.fail("places itself through " + child.name);
+            if (s == 0) visit(child);
+        }
+        state[cls.name] = 2;
+    };
+    for (const auto& [name, cls] : clips_)
+        if (!state[name]) visit(*cls);
+    for (const auto& [name, cls] : clips_) {
+        bool hasBehaviour = !cls->behaviour.empty() || behaviours_.count(name);
+        if (!hasBehaviour) continue;
+        try {
+            (void)makeClip(stage, name);
+        } catch (const std::exception& e) {
+            Where{cls->file, name, "behaviour"}.fail(e.what());
+        }
+    }
+}
+
+bool Library::has(std::string_view name) const {
+    return clips_.count(name) || sounds_.count(name) || values_.count(name);
+}
+
+const ClipClass* Library::clipClass(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second.get();
+}
+
+const SoundClass* Library::soundClass(std::string_view name) const {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> Library::clipNames() const {
+    std::vector<std::string> out;
+    for (const auto& [n, c] : clips_) out.push_back(n);
+    return out;
+}
+
+std::vector<std::string> Library::soundNames() const {
+    std::vector<std::string> out;
+    for (const auto& [n, c] : sounds_) out.push_back(n);
+    return out;
+}
+
+std::shared_ptr<Clip> Library::makeClip(Stage& stage, std::string_view name) const {
+    auto it = clips_.find(name);
+    if (it == clips_.end()) {
+        if (has(name)) return nullptr;
+        throw AssetNotFound(std::string(name));
+    }
+    const auto& cls = it->second;
+    const std::string& behaviour = cls->behaviour.empty() ? cls->name : cls->behaviour;
+    auto b = behaviours_.find(behaviour);
+    ClipInit init{&stage, cls};
+    if (b == behaviours_.end()) return std::make_shared<Clip>(std::move(init));
+    auto clip = b->second(std::move(init));
+    if (!clip) throw LibraryError("behaviour " + behaviour + " made nothing");
+    return clip;
+}
+
+SoundPtr Library::makeSound(Stage& stage, std::string_view name) const {
+    auto it = sounds_.find(name);
+    if (it == sounds_.end()) {
+        if (has(name)) return nullptr;
+        throw AssetNotFound(std::string(name));
+    }
+    return std::make_shared<Sound>(stage, it->second);
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+// The asset library: clip classes and sounds by name, loaded from data files, with the behaviour
+// classes registered under their names.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "clip.h"
+#include "clip_class.h"
+#include "sound.h"
+
+namespace platform {
+
+using BehaviourFactory = std::function<std::shared_ptr<Clip>(ClipInit)>;
+
+class Library {
+public:
+    // Binds a behaviour to a name: clip classes of that name, or whose data names it as their
+    // behaviour, are made by the factory. A later registration under one name replaces the earlier.
+    void registerBehaviour(const std::string& name, BehaviourFactory factory);
+    template <class T>
+    void registerClass(const std::string& name) {
+        registerBehaviour(name, [](ClipInit init) { return std::make_shared<T>(std::move(init)); });
+    }
+
+    // Reads every *.json file of the folder, in name order (LibraryError naming file, class and
+    // field on the first problem). Tables that families name are read relative to the file.
+    void loadFolder(const std::filesystem::path& folder);
+    void loadFile(const std::filesystem::path& file);
+    // Loads data given as text, as if read from `file` (tables it names are found beside it).
+    void loadString(const std::string& data, const std::filesystem::path& file);
+    // Adds classes directly (tests and generated families).
+    void addClip(ClipClass cls);
+    void addSound(SoundClass cls);
+    // Marks a name as an entry that is not a class: making it gives nothing.
+    void addValue(const std::string& name);
+    // Where real sound files may live; a file named after a sound (without "Class", .wav or .ogg)
+    // becomes that sound's audioFile.
+    void setAudioFolder(const std::filesystem::path& folder) { audioFolder_ = folder; }
+
+    // Checks the loaded data as a whole: every placed child's class exists, every behaviour named
+    // is registered, and every class with a behaviour can be made (its bindings match its data).
+    // Throws LibraryError naming file, class and field.
+    void validate(Stage& stage) const;
+
+    [[nodiscard]] bool has(std::string_view name) const;
+    [[nodiscard]] const ClipClass* clipClass(std::string_view name) const;
+    [[nodiscard]] const SoundClass* soundClass(std::string_view name) const;
+    [[nodiscard]] std::vector<std::string> clipNames() const;
+    [[nodiscard]] std::vector<std::string> soundNames() const;
+
+    // Makes a new clip of the class, built on its first frame, its first frame's script not yet
+    // run (it runs when the clip is put in a container). AssetNotFound when the name has no
+    // entry; null when the entry is not a clip class.
+    [[nodiscard]] std::shared_ptr<Clip> makeClip(Stage& stage, std::string_view name) const;
+    // A new sound object. AssetNotFound when the name has no entry; null when it is not a sound.
+    [[nodiscard]] SoundPtr makeSound(Stage& stage, std::string_view name) const;
+
+private:
+    std::map<std::string, std::shared_ptr<const ClipClass>, std::less<>> clips_;
+    std::map<std::string, std::shared_ptr<const SoundClass>, std::less<>> sounds_;
+    std::map<std::string, bool, std::less<>> values_;
+    std::map<std::string, BehaviourFactory, std::less<>> behaviours_;
+    std::filesystem::path audioFolder_;
+};
+
+}  // namespace platform

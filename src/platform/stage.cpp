@@ -1,0 +1,407 @@
+#include "stage.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "runtime_state.h"
+
+namespace platform {
+
+bool ownerLive(const std::weak_ptr<DisplayObject>& owner) {
+    auto o = owner.lock();
+    return o && !o->dropped();
+}
+
+struct Stage::Impl {
+    struct TimerEntry {
+        std::weak_ptr<TimerState> timer;
+        int64_t generation;
+    };
+    struct Answer {
+        int request;
+        bool ok;
+    };
+    struct Listener {
+        std::weak_ptr<DisplayObject> owner;
+        PointerType type;
+        PointerHandler fn;
+    };
+    using Key = std::pair<int64_t, int64_t>;  // (time, order of scheduling)
+
+    std::map<Key, TimerEntry> timers;
+    std::map<int, std::shared_ptr<ChannelState>> channels;  // playing, by id
+    std::set<std::pair<Key, int>> ending;                   // ((end, start order), id)
+    std::map<int, std::weak_ptr<HttpLoaderState>> requests;
+    std::map<Key, Answer> answers;
+    std::vector<Listener> listeners;
+    std::vector<std::shared_ptr<DisplayObject>> graveyard;
+
+    bool pressed = false;
+    bool pressOnNothing = false;
+    std::weak_ptr<DisplayObject> pressTarget;
+    std::vector<std::weak_ptr<DisplayObject>> hoverChain;
+
+    int64_t seq = 0;
+    int nextChannel = 0;
+    int nextRequest = 0;
+};
+
+Stage::Stage(const Library& library, AudioOut& audio, HttpTransport& http, StageOptions options)
+    : library_(&library), audio_(&audio), http_(&http), options_(options), impl_(std::make_unique<Impl>()) {
+    if (options_.frameRate < 1) options_.frameRate = 1;
+}
+
+Stage::~Stage() {
+    root_.reset();
+    impl_->graveyard.clear();
+}
+
+Clip& Stage::start(std::string_view rootClass) {
+    auto root = makeClip(rootClass);
+    if (!root) throw AssetNotFound(std::string(rootClass));
+    root_ = root;
+    guarded([&] { root->start(); });
+    return *root;
+}
+
+void Stage::log(const std::string& line) {
+    if (observer_) observer_->event(nowMs(), line);
+}
+
+void Stage::guarded(const std::function<void()>& fn) {
+    ++depth_;
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        reportError(e.what());
+    } catch (...) {
+        reportError("unknown failure");
+    }
+    if (--depth_ == 0) {
+        // Freeing may drop more objects; loop until nothing is left.
+        while (!impl_->graveyard.empty()) {
+            auto dead = std::move(impl_->graveyard);
+            dead.clear();
+        }
+    }
+}
+
+void Stage::keepUntilEventEnds(std::shared_ptr<DisplayObject> object) { impl_->graveyard.push_back(std::move(object)); }
+
+// ---------------------------------------------------------------- time
+
+int64_t Stage::nextDueUs() const {
+    int64_t next = (tick_ + 1) * 1000000 / options_.frameRate;
+    if (!impl_->timers.empty()) next = std::min(next, impl_->timers.begin()->first.first);
+    if (!impl_->ending.empty()) next = std::min(next, impl_->ending.begin()->first.first);
+    if (!impl_->answers.empty()) next = std::min(next, impl_->answers.begin()->first.first);
+    return std::max(next, nowUs_);
+}
+
+void Stage::runUntil(int64_t us) {
+    Impl& m = *impl_;
+    for (;;) {
+        int64_t next = nextDueUs();
+        if (next > us) break;
+        nowUs_ = next;
+        while (!m.timers.empty() && m.timers.begin()->first.first <= nowUs_) {
+            auto entry = m.timers.begin()->second;
+            int64_t due = m.timers.begin()->first.first;
+            m.timers.erase(m.timers.begin());
+            auto t = entry.timer.lock();
+            if (!t || !t->running || t->generation != entry.generation) continue;
+            if (!ownerLive(t->owner)) {
+                t->running = false;
+                continue;
+            }
+            ++t->count;
+            if (t->repeatCount > 0 && t->count >= t->repeatCount)
+                t->running = false;
+            else
+                scheduleTimer(t, due + t->delayUs);
+            auto ticks = t->onTick;
+            guarded([&] {
+                for (auto& fn : ticks) guarded(fn);
+            });
+        }
+        while (!m.ending.empty() && m.ending.begin()->first.first <= nowUs_) {
+            int id = m.ending.begin()->second;
+            m.ending.erase(m.ending.begin());
+            auto ch = m.channels[id];
+            m.channels.erase(id);
+            ch->playing = false;
+            audio_->finished(id);
+            log("sound.complete ch=" + std::to_string(id));
+            auto callbacks = std::move(ch->onComplete);
+            guarded([&] {
+                for (auto& cb : callbacks)
+                    if (ownerLive(cb.owner)) guarded(cb.fn);
+            });
+        }
+        while (!m.answers.empty() && m.answers.begin()->first.first <= nowUs_) {
+            Impl::Answer a = m.answers.begin()->second;
+            m.answers.erase(m.answers.begin());
+            auto it = m.requests.find(a.request);
+            if (it == m.requests.end()) continue;  // given up: never delivered
+            auto loader = it->second.lock();
+            m.requests.erase(it);
+            if (!loader) continue;
+            if (loader->request == a.request) loader->request = 0;
+            log(a.ok ? "http.complete" : "http.ioerror");
+            if (!ownerLive(loader->owner)) continue;
+            auto fns = a.ok ? loader->onComplete : loader->onIoError;
+            guarded([&] {
+                for (auto& fn : fns) guarded(fn);
+            });
+        }
+        if ((tick_ + 1) * 1000000 / options_.frameRate <= nowUs_) frameTick();
+    }
+    nowUs_ = std::max(nowUs_, us);
+}
+
+namespace {
+void collectPlaying(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<Clip>>& out) {
+    if (auto clip = std::dynamic_pointer_cast<Clip>(o); clip && clip->isPlaying()) out.push_back(clip);
+    if (auto* c = dynamic_cast<Container*>(o.get()))
+        for (const auto& child : c->children()) collectPlaying(child, out);
+}
+}  // namespace
+
+void Stage::frameTick() {
+    ++tick_;
+    if (!root_) return;
+    guarded([&] {
+        std::vector<std::shared_ptr<Clip>> playing;
+        collectPlaying(root_, playing);
+        for (auto& clip : playing) {
+            if (clip->dropped() || !clip->isPlaying() || clip->pending() || clip->madeInTick == tick_) continue;
+            guarded([&] { clip->advance(); });
+        }
+    });
+}
+
+void Stage::scheduleTimer(const std::shared_ptr<TimerState>& timer, int64_t dueUs) {
+    impl_->timers[{dueUs, impl_->seq++}] = {timer, timer->generation};
+}
+
+// ---------------------------------------------------------------- sound
+
+Channel Stage::startChannel(const std::shared_ptr<const SoundClass>& sound, int64_t offsetMs, int repeatCount) {
+    Impl& m = *impl_;
+    int id = ++m.nextChannel;
+    int64_t repeats = std::max(1, repeatCount);
+    int64_t offset = std::max<int64_t>(0, offsetMs);
+    if (!audio_->play(id, *sound, offset, static_cast<int>(repeats))) return Channel{};
+    auto st = std::make_shared<ChannelState>();
+    st->stage = this;
+    st->id = id;
+    st->seq = m.seq++;
+    st->sound = sound;
+    st->endUs = nowUs_ + std::max<int64_t>(0, sound->durationMs - offset) * repeats * 1000;
+    m.channels[id] = st;
+    m.ending.insert({{st->endUs, st->seq}, id});
+    std::string name = sound->name;
+    if (name.size() > 5 && name.ends_with("Class")) name.resize(name.size() - 5);
+    log("sound.play " + name + " offset=" + std::to_string(offsetMs) + " repeat=" + std::to_string(repeatCount) +
+        " ch=" + std::to_string(id));
+    return Channel(st);
+}
+
+void Stage::stopChannel(ChannelState& ch) {
+    if (!ch.playing) return;
+    ch.playing = false;
+    ch.onComplete.clear();
+    impl_->ending.erase({{ch.endUs, ch.seq}, ch.id});
+    impl_->channels.erase(ch.id);
+    audio_->stop(ch.id);
+    log("sound.stop ch=" + std::to_string(ch.id));
+}
+
+void Stage::stopAll() {
+    log("sound.stopall");
+    auto channels = std::move(impl_->channels);
+    impl_->channels.clear();
+    impl_->ending.clear();
+    for (auto& [id, ch] : channels) {
+        ch->playing = false;
+        ch->onComplete.clear();
+        audio_->stop(id);
+    }
+}
+
+int Stage::playingChannels() const { return static_cast<int>(impl_->channels.size()); }
+
+// ---------------------------------------------------------------- http
+
+int Stage::startHttp(const std::shared_ptr<HttpLoaderState>& loader, const std::string& url) {
+    int id = ++impl_->nextRequest;
+    impl_->requests[id] = loader;
+    log("http.get " + url);
+    http_->get(id, url);
+    return id;
+}
+
+void Stage::cancelHttp(int request) {
+    if (impl_->requests.erase(request)) http_->cancel(request);
+}
+
+void Stage::answerHttp(int request, bool ok, int64_t atUs) {
+    impl_->answers[{std::max(atUs, nowUs_), impl_->seq++}] = {request, ok};
+}
+
+// ---------------------------------------------------------------- pointer input
+
+namespace {
+bool geometryHit(const DisplayObject& o, Point p, const Matrix& parentToStage) {
+    if (!o.visible) return false;
+    Matrix m = parentToStage * o.matrix;
+    if (o.hitsOwnDrawing(m.inverted().apply(p))) return true;
+    if (auto* c = dynamic_cast<const Container*>(&o))
+        for (const auto& child : c->children())
+            if (geometryHit(*child, p, m)) return true;
+    return false;
+}
+
+DisplayObject* find(DisplayObject& o, Point p, const Matrix& parentToStage) {
+    if (!o.visible) return nullptr;
+    if (!o.mouseChildren) return o.mouseEnabled && geometryHit(o, p, parentToStage) ? &o : nullptr;
+    Matrix m = parentToStage * o.matrix;
+    if (auto* c = dynamic_cast<Container*>(&o)) {
+        const auto& kids = c->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if (auto* t = find(**it, p, m)) return t;
+    }
+    if (o.mouseEnabled && o.hitsOwnDrawing(m.inverted().apply(p))) return &o;
+    return nullptr;
+}
+
+// The stage-space box around what an object and its children draw; false when nothing is drawn.
+struct Box {
+    bool any = false;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    void add(Point q) {
+        if (!any) {
+            x0 = x1 = q.x;
+            y0 = y1 = q.y;
+            any = true;
+        }
+        x0 = std::min(x0, q.x);
+        y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x);
+        y1 = std::max(y1, q.y);
+    }
+};
+
+void boundsOf(const DisplayObject& o, const Matrix& parentToStage, Box& box) {
+    if (!o.visible) return;
+    Matrix m = parentToStage * o.matrix;
+    if (auto* clip = dynamic_cast<const Clip*>(&o))
+        for (const auto& s : clip->clipClass().shapes)
+            if (s.shownOn(clip->currentFrame())) {
+                box.add(m.apply({s.x, s.y}));
+                box.add(m.apply({s.x + s.w, s.y}));
+                box.add(m.apply({s.x, s.y + s.h}));
+                box.add(m.apply({s.x + s.w, s.y + s.h}));
+            }
+    if (auto* c = dynamic_cast<const Container*>(&o))
+        for (const auto& child : c->children()) boundsOf(*child, m, box);
+}
+}  // namespace
+
+DisplayObject* Stage::hitTest(Point p) const { return root_ ? find(*root_, p, Matrix{}) : nullptr; }
+
+bool Stage::canTakeInput(const DisplayObject& object) const {
+    if (object.dropped() || !object.onStage() || !object.visible || !object.mouseEnabled) return false;
+    for (const DisplayObject* a = object.parent(); a; a = a->parent())
+        if (!a->visible || !a->mouseChildren) return false;
+    return true;
+}
+
+void Stage::addStageListener(DisplayObject& owner, PointerType type, PointerHandler handler) {
+    impl_->listeners.push_back({owner.weak_from_this(), type, std::move(handler)});
+}
+
+void Stage::deliverPointer(PointerType type, Point p, DisplayObject* target) {
+    std::vector<std::shared_ptr<DisplayObject>> chain;
+    for (DisplayObject* o = target; o; o = o->parent()) chain.push_back(o->shared_from_this());
+    PointerEvent event{type, p, target, nullptr, false};
+    for (auto& o : chain) {
+        if (o->dropped()) continue;
+        o->dispatch(event);
+        if (event.propagationStopped) return;
+    }
+    auto listeners = impl_->listeners;
+    for (auto& l : listeners) {
+        if (l.type != type || !ownerLive(l.owner)) continue;
+        event.currentTarget = nullptr;
+        guarded([&] { l.fn(event); });
+        if (event.propagationStopped) return;
+    }
+}
+
+void Stage::enterChain(DisplayObject* target, Point p) {
+    std::vector<std::shared_ptr<DisplayObject>> chain;  // outermost first
+    for (DisplayObject* o = target; o; o = o->parent())
+        if (o->mouseEnabled) chain.insert(chain.begin(), o->shared_from_this());
+    std::vector<std::weak_ptr<DisplayObject>> next;
+    for (auto& o : chain) {
+        next.push_back(o);
+        bool was = std::any_of(impl_->hoverChain.begin(), impl_->hoverChain.end(),
+                               [&](const std::weak_ptr<DisplayObject>& w) { return w.lock() == o; });
+        if (was || o->dropped()) continue;
+        PointerEvent event{PointerType::Enter, p, target, nullptr, false};
+        o->dispatch(event);
+    }
+    impl_->hoverChain = std::move(next);
+}
+
+void Stage::press(Point p) {
+    guarded([&] {
+        DisplayObject* target = hitTest(p);
+        impl_->hoverChain.clear();
+        enterChain(target, p);
+        impl_->pressed = true;
+        impl_->pressOnNothing = target == nullptr;
+        impl_->pressTarget = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>{};
+        deliverPointer(PointerType::Press, p, target);
+    });
+}
+
+void Stage::move(Point p) {
+    if (!impl_->pressed) return;
+    guarded([&] { enterChain(hitTest(p), p); });
+}
+
+void Stage::release(Point p) {
+    guarded([&] {
+        DisplayObject* target = hitTest(p);
+        bool wasPressed = impl_->pressed;
+        auto pressTarget = impl_->pressTarget.lock();
+        impl_->pressed = false;
+        impl_->hoverChain.clear();
+        deliverPointer(PointerType::Release, p, target);
+        bool same = target ? target == pressTarget.get() && !target->dropped() : impl_->pressOnNothing;
+        if (wasPressed && same) deliverPointer(PointerType::Tap, p, target);
+    });
+}
+
+bool Stage::tapOn(DisplayObject& target) {
+    if (!canTakeInput(target)) return false;
+    Box box;
+    boundsOf(target, target.parent() ? target.parent()->stageMatrix() : Matrix{}, box);
+    Point p = box.any ? Point{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2} : target.localToGlobal({0, 0});
+    auto held = target.shared_from_this();
+    guarded([&] {
+        impl_->hoverChain.clear();
+        enterChain(&target, p);
+        deliverPointer(PointerType::Press, p, &target);
+        if (!target.dropped()) deliverPointer(PointerType::Release, p, &target);
+        if (!target.dropped()) deliverPointer(PointerType::Tap, p, &target);
+        impl_->hoverChain.clear();
+        impl_->pressed = false;
+    });
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+#pragma once
+// The stage: owns the display tree's root and the run loop. One thread. Time is the stage's own
+// clock, moved on by the backend (real time in a window, virtual time headless) through runUntil.
+//
+// Order within one instant of the run loop: pointer events as they arrive; then due timers, first
+// due first; then sound completions, first ended first, then in the order the plays started; then
+// HTTP answers; then, when the instant is a frame tick, the frame advance.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend.h"
+#include "clip.h"
+#include "library.h"
+#include "pointer_event.h"
+#include "sound.h"
+
+namespace platform {
+
+struct TimerState;
+struct ChannelState;
+struct HttpLoaderState;
+
+struct StageOptions {
+    double width = 2048;
+    double height = 1536;
+    int frameRate = 24;
+};
+
+class Stage {
+public:
+    Stage(const Library& library, AudioOut& audio, HttpTransport& http, StageOptions options = {});
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    [[nodiscard]] const Library& library() const { return *library_; }
+    [[nodiscard]] const StageOptions& options() const { return options_; }
+    void setObserver(EventObserver* observer) { observer_ = observer; }
+
+    // Makes the library class and puts it at the root, running its first frame.
+    Clip& start(std::string_view rootClass);
+    [[nodiscard]] Clip* root() const { return root_.get(); }
+
+    // Library shortcuts bound to this stage.
+    [[nodiscard]] std::shared_ptr<Clip> makeClip(std::string_view name) { return library_->makeClip(*this, name); }
+    [[nodiscard]] SoundPtr makeSound(std::string_view name) { return library_->makeSound(*this, name); }
+
+    // --- time
+    [[nodiscard]] int64_t nowUs() const { return nowUs_; }
+    [[nodiscard]] int64_t nowMs() const { return nowUs_ / 1000; }
+    // Handles everything due up to and including `us`, in time order, and leaves the clock there.
+    void runUntil(int64_t us);
+    void advanceMs(int64_t ms) { runUntil(nowUs_ + ms * 1000); }
+    // The time of the next thing due (a timer, completion, answer or frame tick).
+    [[nodiscard]] int64_t nextDueUs() const;
+    [[nodiscard]] int64_t ticksDone() const { return tick_; }
+
+    // --- pointer input, in stage coordinates
+    void press(Point p);
+    void move(Point p);
+    void release(Point p);
+    // A press and release at one instant on that object, bubbling from it: returns false (and does
+    // nothing) when it cannot take input (dropped, off stage, it or an ancestor invisible or
+    // input-off).
+    bool tapOn(DisplayObject& target);
+    [[nodiscard]] bool canTakeInput(const DisplayObject& object) const;
+    // The topmost visible, input-enabled object under the point, or null.
+    [[nodiscard]] DisplayObject* hitTest(Point p) const;
+    // Whole-screen listeners: run after the clips' own handlers, for every event of that type.
+    void addStageListener(DisplayObject& owner, PointerType type, PointerHandler handler);
+
+    // --- sound
+    void stopAll();
+    [[nodiscard]] int playingChannels() const;
+
+    // --- output
+    // The debug line, exactly as given.
+    void trace(const std::string& text) { log("trace " + text); }
+    void reportError(const std::string& text) { log("error " + text); }
+    // Writes one event-log line stamped with the current time.
+    void log(const std::string& line);
+
+    // Runs `fn` as one handler: a failure ends it alone and is written as an error line; clips
+    // dropped meanwhile are freed once the outermost handler returns.
+    void guarded(const std::function<void()>& fn);
+    // Keeps a dropped object alive until the current event has been handled.
+    void keepUntilEventEnds(std::shared_ptr<DisplayObject> object);
+    [[nodiscard]] int liveClips() const { return liveClips_; }
+
+    // --- backends' side
+    // An HTTP answer for a request, to be delivered at `atUs` (not before now).
+    void answerHttp(int request, bool ok, int64_t atUs);
+
+    // --- used by the runtime's own classes
+    void scheduleTimer(const std::shared_ptr<TimerState>& timer, int64_t dueUs);
+    Channel startChannel(const std::shared_ptr<const SoundClass>& sound, int64_t offsetMs, int repeatCount);
+    void stopChannel(ChannelState& channel);
+    int startHttp(const std::shared_ptr<HttpLoaderState>& loader, const std::string& url);
+    void cancelHttp(int request);
+    void clipMade() { ++liveClips_; }
+    void clipFreed() { --liveClips_; }
+
+private:
+    struct Impl;
+    void frameTick();
+    void deliverPointer(PointerType type, Point p, DisplayObject* target);
+    void enterChain(DisplayObject* target, Point p);
+
+    const Library* library_;
+    AudioOut* audio_;
+    HttpTransport* http_;
+    StageOptions options_;
+    EventObserver* observer_ = nullptr;
+    std::shared_ptr<Clip> root_;
+    int64_t nowUs_ = 0;
+    int64_t tick_ = 0;  // frame ticks done
+    int depth_ = 0;
+    int liveClips_ = 0;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform
