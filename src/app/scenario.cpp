@@ -31,19 +31,6 @@ int64_t milliseconds(const std::string& s, const std::string& file, int line) {
     return v;
 }
 
-// '#' starts a comment at the start of a line or after a blank, except where it begins a path
-// part such as "#0" (a '#' followed by a digit after the command word).
-std::string stripComment(const std::string& raw) {
-    size_t first = raw.find_first_not_of(" \t");
-    for (size_t at = raw.find('#'); at != std::string::npos; at = raw.find('#', at + 1)) {
-        bool afterBlank = at == 0 || raw[at - 1] == ' ' || raw[at - 1] == '\t';
-        if (!afterBlank) continue;
-        bool pathPart = at != first && at + 1 < raw.size() && std::isdigit(static_cast<unsigned char>(raw[at + 1]));
-        if (!pathPart) return raw.substr(0, at);
-    }
-    return raw;
-}
-
 }  // namespace
 
 Script parseScript(const std::string& text, const std::string& file) {
@@ -53,12 +40,16 @@ Script parseScript(const std::string& text, const std::string& file) {
     int line = 0;
     while (std::getline(in, raw)) {
         ++line;
-        raw = stripComment(raw);
+        // A word beginning with '#' starts a comment, except the path of tap and dump ("#0.x").
         std::istringstream words(raw);
         Command c;
         c.line = line;
-        if (!(words >> c.name)) continue;
-        for (std::string w; words >> w;) c.args.push_back(w);
+        if (!(words >> c.name) || c.name[0] == '#') continue;
+        for (std::string w; words >> w;) {
+            bool pathArgument = c.args.empty() && (c.name == "tap" || c.name == "dump");
+            if (w[0] == '#' && !pathArgument) break;
+            c.args.push_back(w);
+        }
         auto want = [&](size_t min, size_t max, const char* usage) {
             if (c.args.size() < min || c.args.size() > max) fail(file, line, std::string("usage: ") + usage);
         };

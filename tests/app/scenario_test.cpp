@@ -1,0 +1,72 @@
+// The scenario runner: what a bad script says, and how paths resolve.
+#include <gtest/gtest.h>
+
+#include "app/scenario.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/library.h"
+#include "platform/stage.h"
+
+namespace {
+
+struct Bad {
+    const char* script;
+    const char* message;
+};
+
+TEST(Scenario, BadLinesStopTheParseNamingFileAndLine) {
+    const Bad cases[] = {
+        {"wait 10\nfly away\n", "s.txt:2: unknown command \"fly\""},
+        {"tap\n", "s.txt:1: usage: tap <path>"},
+        {"tapat 10\n", "s.txt:1: usage: tapat <x> <y>"},
+        {"press 1 y\n", "s.txt:1: \"y\" is not a coordinate"},
+        {"press nan 1\n", "s.txt:1: \"nan\" is not a coordinate"},
+        {"wait -5\n", "s.txt:1: \"-5\" is not a time"},
+        {"wait 99999999999999999999\n", "s.txt:1:"},
+        {"\n\nhttp maybe\n", "s.txt:3: usage: http ok|fail"},
+        {"http ok 10 20\n", "s.txt:1: usage: http ok|fail"},
+        {"legend now\n", "s.txt:1: usage: legend"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)app::parseScript(c.script, "s.txt");
+            ADD_FAILURE() << "accepted: " << c.script;
+        } catch (const app::ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Scenario, CommentsAndIndexPartsAreToldApart) {
+    auto s = app::parseScript("# a comment\n  tap #0.#1   # tap the second child #1\ndump a.#2\nwait 5 #9 is a comment here too\n", "s.txt");
+    ASSERT_EQ(s.commands.size(), 3u);
+    EXPECT_EQ(s.commands[0].args, std::vector<std::string>{"#0.#1"});
+    EXPECT_EQ(s.commands[1].args, std::vector<std::string>{"a.#2"});
+    EXPECT_EQ(s.commands[2].ms, 5) << "a '#' before a digit is a comment after the arguments of wait";
+}
+
+TEST(Scenario, APathThatNamesNothingStopsTheRunAtItsLine) {
+    platform::Library lib;
+    lib.loadString(R"({"clips": {"AppRoot": {"children": [{"name": "a", "class": "leaf"}, {"name": "b", "class": "leaf"}]},
+                                 "leaf": {"draw": [{"shape": "rect", "w": 5, "h": 5}]}}})",
+                   "lib.json");
+    platform::headless::RecordingAudio audio;
+    platform::headless::ScriptedHttp http;
+    platform::Stage stage(lib, audio, http);
+    platform::headless::LineLog log;
+    stage.setObserver(&log);
+    stage.start("AppRoot");
+    EXPECT_EQ(app::resolvePath(stage, "#1"), stage.root()->getChildByName("b"));
+    EXPECT_EQ(app::resolvePath(stage, "."), stage.root());
+    EXPECT_EQ(app::resolvePath(stage, "a.x"), nullptr);
+    EXPECT_EQ(app::resolvePath(stage, "#x"), nullptr);
+    EXPECT_EQ(app::resolvePath(stage, "a..b"), nullptr);
+    try {
+        app::runScript(app::parseScript("dump a\ntap a.nothing\ndump b\n", "s.txt"), stage, http);
+        ADD_FAILURE() << "ran past a path that names nothing";
+    } catch (const app::ScriptError& e) {
+        EXPECT_STREQ(e.what(), "s.txt:2: path \"a.nothing\" names no clip");
+    }
+    EXPECT_EQ(log.lines, std::vector<std::string>{"0 dump a leaf frame=1 label=- visible=1"});
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// Hit testing, bubbling, stage listeners, entries while pressed and input switched off.
+#include <gtest/gtest.h>
+
+#include "world.h"
+
+using testing_world::World;
+using platform::PointerType;
+
+namespace {
+
+// back: a large plate under everything. panel at (100,100) holds button (0..50) and cover on top
+// of it at (30..80).
+const char* kLib = R"({"clips": {
+  "plate": {"draw": [{"shape": "rect", "w": 1000, "h": 1000}]},
+  "square": {"draw": [{"shape": "rect", "w": 50, "h": 50}]},
+  "panel": {"children": [{"name": "button", "class": "square"}, {"name": "cover", "class": "square", "x": 30}]},
+  "root": {"children": [{"name": "back", "class": "plate"}, {"name": "panel", "class": "panel", "x": 100, "y": 100}]}
+}})";
+
+struct Recorder {
+    std::vector<std::string> events;
+    void watch(platform::DisplayObject& o) {
+        auto add = [this, &o](const char* what) {
+            return [this, &o, what](platform::PointerEvent& e) {
+                events.push_back(o.name + ":" + what + (e.target ? "@" + e.target->name : "@-"));
+            };
+        };
+        o.onPress(add("press"));
+        o.onRelease(add("release"));
+        o.onTap(add("tap"));
+        o.onEnter(add("enter"));
+    }
+};
+
+TEST(Pointer, ATapBubblesFromTheTargetUpThenReachesStageListeners) {
+    World w(kLib);
+    auto& root = w.start("root");
+    root.name = "root";
+    Recorder r;
+    r.watch(w.at("panel.button"));
+    r.watch(w.at("panel"));
+    r.watch(root);
+    w.stage->addStageListener(root, PointerType::Tap, [&](platform::PointerEvent& e) {
+        r.events.push_back("stage:tap@" + e.target->name + " at " + std::to_string(int(e.stagePoint.x)));
+    });
+    w.stage->press({110, 110});
+    w.stage->release({110, 110});
+    EXPECT_EQ(r.events, (std::vector<std::string>{
+                            "root:enter@button", "panel:enter@button", "button:enter@button",  // entries before the press
+                            "button:press@button", "panel:press@button", "root:press@button",
+                            "button:release@button", "panel:release@button", "root:release@button",
+                            "button:tap@button", "panel:tap@button", "root:tap@button", "stage:tap@button at 110"}));
+}
+
+TEST(Pointer, PressAndReleaseOnDifferentClipsIsNoTap) {
+    World w(kLib);
+    auto& root = w.start("root");
+    Recorder r;
+    r.watch(w.at("panel.button"));
+    r.watch(w.at("back"));
+    int stageTaps = 0;
+    w.stage->addStageListener(root, PointerType::Tap, [&](platform::PointerEvent&) { ++stageTaps; });
+    w.stage->press({110, 110});
+    w.stage->release({500, 500});
+    EXPECT_EQ(r.events, (std::vector<std::string>{"button:enter@button", "button:press@button", "back:release@back"}));
+    EXPECT_EQ(stageTaps, 0);
+    w.stage->press({5000, 5000});  // nothing there: the tap is the stage's alone
+    w.stage->release({5000, 5000});
+    EXPECT_EQ(stageTaps, 1);
+}
+
+struct Switch {
+    const char* what;
+    std::string hitAt130;  // target at (130, 110): inside cover and button
+};
+
+TEST(Pointer, InvisibleAndInputOffClipsAreTransparent) {
+    for (auto [what, expected] : {Switch{"nothing", "cover"}, Switch{"cover invisible", "button"},
+                                   Switch{"cover mouseEnabled off", "button"}, Switch{"panel mouseChildren off", "panel"},
+                                   Switch{"panel all off", "back"}, Switch{"panel invisible", "back"}}) {
+        World w(kLib);
+        w.start("root");
+        auto& panel = w.at("panel");
+        auto& cover = w.at("panel.cover");
+        std::string s = what;
+        if (s == "cover invisible") cover.visible = false;
+        if (s == "cover mouseEnabled off") cover.mouseEnabled = false;
+        if (s == "panel mouseChildren off") panel.mouseChildren = false;
+        if (s == "panel all off") panel.mouseEnabled = panel.mouseChildren = false;
+        if (s == "panel invisible") panel.visible = false;
+        auto* hit = w.stage->hitTest({130, 110});
+        ASSERT_NE(hit, nullptr) << what;
+        EXPECT_EQ(hit->name, expected) << what;
+    }
+}
+
+TEST(Pointer, ASubtreeWithInputOffGetsNeitherPressesNorEntries) {
+    World w(kLib);
+    w.start("root");
+    auto& panel = w.at("panel");
+    Recorder r;
+    r.watch(panel);
+    r.watch(w.at("panel.button"));
+    panel.mouseEnabled = panel.mouseChildren = false;
+    w.stage->press({500, 500});
+    w.stage->move({110, 110});
+    w.stage->release({110, 110});
+    EXPECT_TRUE(r.events.empty());
+    EXPECT_FALSE(w.stage->tapOn(w.at("panel.button")));
+}
+
+TEST(Pointer, EntriesComeOncePerEntryWhilePressed) {
+    World w(kLib);
+    w.start("root");
+    Recorder r;
+    r.watch(w.at("panel.button"));
+    r.watch(w.at("panel.cover"));
+    w.stage->move({110, 110});  // not pressed: no entry
+    w.stage->press({500, 500});
+    w.stage->move({110, 110});
+    w.stage->move({115, 115});  // still inside: no second entry
+    w.stage->move({500, 500});
+    w.stage->move({110, 110});
+    w.stage->move({140, 110});  // into the cover, which lies over the button
+    w.stage->release({140, 110});
+    EXPECT_EQ(r.events, (std::vector<std::string>{"button:enter@button", "button:enter@button", "cover:enter@cover",
+                                                  "cover:release@cover"}));
+}
+
+TEST(Pointer, AThrowingHandlerEndsAloneAndTheNextStillRuns) {
+    World w(kLib);
+    w.start("root");
+    auto& button = w.at("panel.button");
+    std::vector<std::string> ran;
+    button.onTap([&](platform::PointerEvent&) {
+        ran.push_back("first");
+        throw std::runtime_error("handler failed");
+    });
+    button.onTap([&](platform::PointerEvent&) { ran.push_back("second"); });
+    w.at("panel").onTap([&](platform::PointerEvent&) { ran.push_back("parent"); });
+    EXPECT_TRUE(w.stage->tapOn(button));
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "parent"}));
+    EXPECT_EQ(w.logWith("error"), std::vector<std::string>{"0 error handler failed"});
+}
+
+TEST(Pointer, AClipRemovingItselfInItsHandlerGetsNothingMore) {
+    World w(kLib);
+    auto& root = w.start("root");
+    auto& panel = w.at("panel");
+    int after = 0;
+    panel.onTap([&](platform::PointerEvent&) { root.removeChild(panel); });
+    panel.onTap([&](platform::PointerEvent&) { ++after; });
+    int stageTaps = 0;
+    w.stage->addStageListener(panel, PointerType::Tap, [&](platform::PointerEvent&) { ++stageTaps; });
+    w.stage->press({110, 110});
+    w.stage->release({110, 110});
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(stageTaps, 0) << "a listener owned by a dropped clip is dropped";
+    EXPECT_EQ(root.getChildByName("panel"), nullptr);
+    w.stage->press({110, 110});
+    w.stage->release({110, 110});
+}
+
+}  // namespace
