@@ -17,7 +17,7 @@
 
 namespace {
 int usage() {
-    std::cerr << "usage: cardbelt-run [--library <folder>] <scenario-file | ->\n";
+    std::cerr << "usage: cardbelt-run [--library <folder>] [--root <class>] <scenario-file | ->\n";
     return 2;
 }
 }  // namespace
@@ -25,9 +25,11 @@ int usage() {
 int main(int argc, char** argv) {
     std::string libraryDir = CARDBELT_LIBRARY_DIR;
     std::string scriptPath;
+    std::string rootClass = "AppRoot";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--library" && i + 1 < argc) libraryDir = argv[++i];
+        else if (a == "--root" && i + 1 < argc) rootClass = argv[++i];
         else if (scriptPath.empty() && (a == "-" || a.rfind("--", 0) != 0)) scriptPath = a;
         else return usage();
     }
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
         library.validate(stage);
         platform::headless::LineLog log(&std::cout);
         stage.setObserver(&log);
-        stage.start("AppRoot");
+        stage.start(rootClass);
         app::runScript(script, stage, http);
         std::cout.flush();
         return 0;

@@ -1,5 +1,5 @@
 # Runs one scenario and compares its event log with the expected one, line for line.
-execute_process(COMMAND ${RUNNER} --library ${LIBRARY} ${SCRIPT}
+execute_process(COMMAND ${RUNNER} --library ${LIBRARY} --root ${ROOT} ${SCRIPT}
   OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE code)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "cardbelt-run exited ${code}: ${errors}")

@@ -1,0 +1,161 @@
+// cardbelt: the simulator in a window. Starts the application as cardbelt-run does, then runs it
+// on the real clock with sound, the HTTP probe, mouse and touch. With --screenshot it instead runs
+// an optional scenario script on the virtual clock and writes a PNG of the stage.
+// Exit 0 when done; 2 when the arguments, the script or the asset library cannot be used; 1 when
+// no window can be opened or the picture cannot be written.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/behaviours.h"
+#include "app/scenario.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/library.h"
+#include "platform/sdl/curl_http.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/voice_maker.h"
+#include "platform/sdl/window.h"
+#include "platform/stage.h"
+
+#ifndef CARDBELT_LIBRARY_DIR
+#define CARDBELT_LIBRARY_DIR "assets/library"
+#endif
+#ifndef CARDBELT_FONT
+#define CARDBELT_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+
+namespace {
+
+struct Args {
+    std::string library = CARDBELT_LIBRARY_DIR;
+    std::string screenshot;
+    std::string script;
+    int64_t quitAfterMs = 0;
+};
+
+int usage() {
+    std::cerr << "usage: cardbelt [--library <folder>] [--quit-after <ms>]\n"
+                 "       cardbelt [--library <folder>] --screenshot <out.png> [--script <scenario-file>]\n";
+    return 2;
+}
+
+// Prints the event log as the scenario runner does, without keeping it.
+class PrintLog : public platform::EventObserver {
+public:
+    void event(int64_t ms, const std::string& line) override { std::cout << ms << ' ' << line << '\n'; }
+};
+
+// The library as a launch loads it; real sound files are looked for in <library>/sounds.
+void loadLibrary(platform::Library& library, const std::string& folder) {
+    app::registerBehaviours(library);
+    library.setAudioFolder(std::filesystem::path(folder) / "sounds");
+    library.loadFolder(folder);
+}
+
+int screenshot(const Args& args) {
+    app::Script script;
+    if (!args.script.empty()) {
+        std::ifstream in(args.script, std::ios::binary);
+        if (!in) {
+            std::cerr << args.script << ": cannot be read\n";
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        script = app::parseScript(text.str(), args.script);
+    }
+    platform::Library library;
+    loadLibrary(library, args.library);
+    platform::SilentAudio audio;
+    platform::headless::ScriptedHttp http;
+    platform::Stage stage(library, audio, http);
+    http.attach(stage);
+    library.validate(stage);
+    platform::headless::LineLog log(&std::cout);
+    stage.setObserver(&log);
+    stage.start("AppRoot");
+    app::runScript(script, stage, http);
+    std::cout.flush();
+
+    TTF_Init();
+    IMG_Init(IMG_INIT_PNG);
+    std::string error = platform::sdl::writeScreenshot(stage, args.screenshot, CARDBELT_FONT);
+    IMG_Quit();
+    TTF_Quit();
+    if (!error.empty()) {
+        std::cerr << "cardbelt: " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int window(const Args& args) {
+    platform::Library library;
+    loadLibrary(library, args.library);
+
+    platform::sdl::VoiceMaker voices(platform::sdl::voiceCacheFolder());
+    std::unique_ptr<platform::AudioOut> audio;
+    try {
+        audio = std::make_unique<platform::sdl::MixerAudio>(&voices);
+    } catch (const std::exception& e) {
+        std::cerr << "cardbelt: no audio device (" << e.what() << "); running silent\n";
+        audio = std::make_unique<platform::SilentAudio>();
+    }
+    platform::sdl::CurlHttp http;
+    platform::Stage stage(library, *audio, http);
+    library.validate(stage);
+
+    std::unique_ptr<platform::sdl::Window> win;
+    try {
+        win = std::make_unique<platform::sdl::Window>(stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, args.quitAfterMs});
+    } catch (const std::exception& e) {
+        std::cerr << "cardbelt: " << e.what() << '\n';
+        return 1;
+    }
+    PrintLog log;
+    stage.setObserver(&log);
+    stage.start("AppRoot");
+    win->run(http);
+    std::cout.flush();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        bool more = i + 1 < argc;
+        if (a == "--library" && more) args.library = argv[++i];
+        else if (a == "--screenshot" && more) args.screenshot = argv[++i];
+        else if (a == "--script" && more) args.script = argv[++i];
+        else if (a == "--quit-after" && more) {
+            try {
+                args.quitAfterMs = std::stoll(argv[++i]);
+            } catch (const std::exception&) {
+                return usage();
+            }
+        } else return usage();
+    }
+    if (!args.script.empty() && args.screenshot.empty()) return usage();
+
+    int code = 0;
+    try {
+        code = args.screenshot.empty() ? window(args) : screenshot(args);
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << e.what() << '\n';
+        code = 2;
+    }
+    SDL_Quit();
+    return code;
+}
