@@ -1,12 +1,257 @@
 #include "root/app_root.h"
 
+#include <stdexcept>
+
+#include "clips/symbol_reload.h"
+#include "platform/advert.h"
 #include "platform/stage.h"
+#include "root/card_backs.h"
+#include "root/catalogue.h"
+#include "root/services.h"
+#include "root/settings.h"
+#include "root/splash.h"
 
 namespace root {
 
-AppRoot::AppRoot(platform::ClipInit init) : Clip(std::move(init)) {}
+AppRoot::AppRoot(platform::ClipInit init)
+    : Clip(std::move(init)),
+      tables_(loadRootTables(tablesFolderFor(clipClass().file))) {
+    onFrame(1, [this] { startUp(); });
+    onFrame(2, [this] { enterMainScreen(); });
+    onFrame(3, [this] { enterLegendScreen(); });
+}
 
 platform::SoundPtr AppRoot::commonSound(const std::string& soundName) { return stage().makeSound(soundName + "Class"); }
+
+// ------------------------------------------------------------------ start screen
+
+void AppRoot::startUp() {
+    riderMember = RiderMember{};
+    startAdvert();
+    stop();
+    wirePlayButton();
+    hookClickRippleGuarded();
+    startProbe();
+    buildSoundBank();
+    buildCatalogue();
+}
+
+void AppRoot::startAdvert() {
+    try {
+        platform::Advert advert(stage());
+        advert.request(std::string(settings::advertUnit), 320, 50, platform::Corner::TopRight);
+    } catch (...) {
+        // No banner: nothing else depends on it.
+    }
+}
+
+void AppRoot::wirePlayButton() {
+    child<Splash>("playButton").onTap([this](platform::PointerEvent& tap) { playButtonTapped(tap); });
+}
+
+void AppRoot::playButtonTapped(platform::PointerEvent& tap) {
+    auto* splash = dynamic_cast<Splash*>(tap.currentTarget);
+    if (splash && splash->isReady) gotoAndStop(2);
+}
+
+void AppRoot::hookClickRippleGuarded() {
+    try {
+        hookClickRipple();
+    } catch (const std::exception& e) {
+        stage().trace(std::string("Error Click Screen") + e.what());
+    }
+}
+
+void AppRoot::hookClickRipple() {
+    stage().addStageListener(*this, platform::PointerType::Tap, [this](platform::PointerEvent& tap) { onClickStage(tap); });
+}
+
+void AppRoot::startProbe() {
+    isConnectNetwork = false;
+    urlLoader = std::make_unique<platform::HttpLoader>(*this);
+    url = std::string(settings::probeAddress);
+    urlRequest = url;
+    // The loader keeps its handlers; attaching and detaching them is this flag.
+    urlLoader->onComplete([this] {
+        if (probeHandlersAttached_) onComplete();
+    });
+    urlLoader->onIoError([this] {
+        if (probeHandlersAttached_) onError();
+    });
+    probeTimer_ = std::make_unique<platform::Timer>(*this, probeIntervalMs, 0);
+    probeTimer_->onTick([this] { checkConnection(); });
+    probeTimer_->start();
+}
+
+void AppRoot::buildSoundBank() {
+    for (const auto& name : tables_.soundNames) soundBank.add(name, commonSound(name));
+}
+
+void AppRoot::buildCatalogue() { BUCKLE = root::buildCatalogue(tables_.records, soundBank); }
+
+// ------------------------------------------------------------------ main and legend screens
+
+void AppRoot::enterMainScreen() {
+    riderMember.unitName = "";
+    existingSymbolInstanceBacksideName = std::string(defaultCardBackside);
+}
+
+void AppRoot::enterLegendScreen() {
+    riderMember.unitName = "";
+    riderMember.menuSelect = "legend";
+    auto& toggle = child<platform::DisplayObject>("ktouchZoom");
+    toggle.visible = false;
+    legendDriverSound = commonSoundNeo("legendDriverSound");
+    if (!legendDriverSound) throw std::runtime_error("legendDriverSoundClass is not a sound");
+    legendDriverSound->play(0, 0);
+    isZoomDriver = false;
+    toggle.onTap([this](platform::PointerEvent&) { zoomTapped(); });
+}
+
+void AppRoot::zoomTapped() {
+    auto& toggle = child<platform::Clip>("ktouchZoom");
+    auto& driver = child<platform::DisplayObject>("areaDecadriver");
+    auto& weapon = child<platform::DisplayObject>("areaLegendWeapon");
+    if (isZoomDriver) {
+        toggle.gotoAndStop("none");
+        scaleAroundPoint(driver, {0, 0}, 1);
+        isZoomDriver = false;
+        weapon.visible = true;
+    } else {
+        weapon.visible = false;
+        toggle.gotoAndStop("active");
+        scaleAroundPoint(driver, zoomPoint, zoomFactor);
+        isZoomDriver = true;
+    }
+}
+
+void AppRoot::scaleAroundPoint(platform::DisplayObject& clip, platform::Point point, double factor) {
+    if (!orig) orig = clip.matrix;
+    platform::Matrix m = *orig;
+    m = platform::Matrix::translation(-point.x, -point.y) * m;
+    m = platform::Matrix::scaling(factor, factor) * m;
+    m = platform::Matrix::translation(point.x, point.y) * m;
+    clip.matrix = m;
+}
+
+// ------------------------------------------------------------------ card lookup and clearing
+
+std::string AppRoot::getNewCustomCardName(const std::string& cardName) {
+    std::string result = cardName;
+    for (const char* pattern : {"FA1", "FA2", "FA3"}) {
+        size_t at = cardName.find(pattern);
+        if (at != std::string::npos) result = std::string(cardName).replace(at, 3, "FA");
+    }
+    return result;
+}
+
+bool AppRoot::findInArray(const std::string& cardName, bool fromMenu) {
+    (void)fromMenu;
+    std::string stored = getNewCustomCardName(cardName);
+    for (const CardEntry& e : BUCKLE) {
+        if (e.name != cardName) continue;
+        LoadedCard& card = riderMember.itemLeft;
+        card.indriver = false;
+        card.name = stored;
+        card.base = e.base;
+        card.cardType = e.cardType;
+        card.originType = e.originType;
+        for (size_t v = 0; v < entryVoices.size(); ++v) card.*loadedVoices[v] = e.*entryVoices[v];
+        card.legendMagnumSound = e.legendMagnumSound;
+        return true;
+    }
+    return false;
+}
+
+void AppRoot::clearDataCardLeft() {
+    riderMember.isHenshin = false;
+    riderMember.isFinish = false;
+    LoadedCard& card = riderMember.itemLeft;
+    card.indriver = false;
+    card.name.clear();
+    card.base.clear();
+    card.cardType.clear();
+    for (auto field : loadedVoices) (card.*field).reset();
+    card.legendMagnumSound.reset();
+}
+
+void AppRoot::clearDataOther() { riderMember.itemOther = OtherCard{}; }
+
+void AppRoot::clearDataDecade() {
+    auto* holder = dynamic_cast<BeltClearing*>(getChildByName("areaHenshinBelt"));
+    if (holder) holder->clearBeltData();
+}
+
+void AppRoot::clearDataLegend() {
+    auto* face = dynamic_cast<platform::Clip*>(getChildByName("areaDecadriver"));
+    if (!face) return;
+    auto& areaDriver = face->child<platform::Clip>("areaDriver");
+    auto& body = areaDriver.child<platform::Clip>("legendDriver");
+    body.child<platform::Clip>("legendDoor1").gotoAndStop("none");
+    body.child<platform::Clip>("legendDoor2").gotoAndStop("none");
+    face->child<platform::Clip>("activeLeftButton").gotoAndStop("none");
+    face->child<platform::Clip>("activeRightButton").gotoAndStop("none");
+    if (auto* doors = dynamic_cast<DoorOpenFlag*>(face)) doors->isOpenDoor = false;
+    auto* open = dynamic_cast<FaceOpenFlag*>(face);
+    if (open && open->isActiveDecade) {
+        areaDriver.gotoAndPlay("unactive");
+        open->isActiveDecade = false;
+    }
+    body.child<platform::Clip>("areaCard").gotoAndStop("none");
+}
+
+void AppRoot::changeCardBackside(platform::Container& holder, const std::string& cardName) {
+    std::string back = cardBacksideFor(cardName);
+    if (back == existingSymbolInstanceBacksideName) return;
+    clips::symbolReload(holder, back, "rider");
+}
+
+// ------------------------------------------------------------------ ripple and probe
+
+void AppRoot::onClickStage(platform::PointerEvent& tap) {
+    try {
+        auto ripple = stage().makeClip("symClick");
+        if (!ripple) throw std::runtime_error("symClick is not a clip");
+        ripple->name = "symClick";
+        ripple->matrix = platform::Matrix::translation(tap.stagePoint.x, tap.stagePoint.y);
+        // A ripple takes no pointer input: a quick second tap must reach the control beneath.
+        ripple->mouseEnabled = false;
+        ripple->mouseChildren = false;
+        addChild(ripple);
+        auto it = ripples_.insert(ripples_.end(), PendingRipple{ripple, platform::Timer(*this, rippleLifeMs, 1)});
+        it->removal.onTick([this, it] {
+            auto held = it->ripple;
+            ripples_.erase(it);
+            removeClickScreenSymbol(*held);
+        });
+        it->removal.start();
+    } catch (const std::exception& e) {
+        stage().trace(std::string("Error onClickStage") + e.what());
+    }
+}
+
+void AppRoot::removeClickScreenSymbol(platform::DisplayObject& ripple) {
+    try {
+        removeChild(ripple);
+    } catch (const std::exception& e) {
+        stage().trace(std::string("Error onClickStage") + e.what());
+    }
+}
+
+void AppRoot::checkConnection() {
+    if (!isConnectNetwork) {
+        probeHandlersAttached_ = true;
+        urlLoader->load(urlRequest);
+        isConnectNetwork = true;
+    } else {
+        isConnectNetwork = false;
+        probeHandlersAttached_ = false;
+    }
+}
+
+void AppRoot::onComplete() { child<platform::Clip>("areaNetwork").gotoAndStop("none"); }
+
+void AppRoot::onError() { child<platform::Clip>("areaNetwork").gotoAndStop("active"); }
 
 AppRoot& appRoot(const platform::DisplayObject& anyClip) {
     auto* root = dynamic_cast<AppRoot*>(anyClip.stage().root());

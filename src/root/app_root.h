@@ -1,13 +1,27 @@
 #pragma once
 // The outermost clip: start-up, screens, and the shared record, sound bank and catalogue that
 // every other clip reaches through it.
-#include <map>
+//
+// Frame 1 is the start screen (the splash), frame 2 the main screen, frame 3 the legend screen.
+// Entering frame 1 runs the start-up, in this order: the shared record; the advert banner
+// (guarded); hold on frame 1; wire the play button; hook the click ripple (guarded); start the
+// connectivity probe; build the sound bank; build the catalogue. An unguarded step that fails
+// ends the start-up there; what the steps before it made stays.
+//
+// The tables behind the bank and the catalogue (sound_bank.tsv, catalogue.tsv) are read when the
+// clip is made, from the "tables" folder beside the library folder of AppRoot's data file.
+#include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/clip.h"
+#include "platform/http_loader.h"
+#include "platform/timer.h"
 #include "root/rider_member.h"
+#include "root/root_tables.h"
+#include "root/sound_bank.h"
 
 namespace root {
 
@@ -15,13 +29,93 @@ class AppRoot : public platform::Clip {
 public:
     explicit AppRoot(platform::ClipInit init);
 
+    // --- shared state, made by the start-up
     RiderMember riderMember;
-    std::vector<CardEntry> BUCKLE;
+    SoundBank soundBank;               // one object per sound the catalogue names, in table order
+    std::vector<CardEntry> BUCKLE;     // the catalogue, in lookup order
+
+    // --- screens
+    std::string existingSymbolInstanceBacksideName;  // the card back on show; set on entering the main screen
+    platform::SoundPtr legendDriverSound;            // the legend screen's entry sound, new at each entry
+    bool isZoomDriver = false;                       // the legend driver is zoomed in
+    std::optional<platform::Matrix> orig;            // recorded by the first scaleAroundPoint
+
+    // --- connectivity probe, made by the start-up
+    bool isConnectNetwork = false;  // listening for the answer to the last request sent
+    std::unique_ptr<platform::HttpLoader> urlLoader;
+    std::string url;                // the probe address
+    std::string urlRequest;         // the request sent on every second tick: a plain GET of `url`
 
     // The sound factory: a new sound object of the asset class "<name>Class". AssetNotFound when
-    // the library has no such entry; null when the entry is not a sound.
+    // the library has no such entry; null when the entry is not a sound. Nothing is cached.
     platform::SoundPtr commonSound(const std::string& soundName);
     platform::SoundPtr commonSoundNeo(const std::string& soundName) { return commonSound(soundName); }
+
+    // --- card lookup and clearing; none of these stops a sound
+    // Loads the first record named exactly `cardName` into riderMember.itemLeft, under the name
+    // getNewCustomCardName gives; false (and nothing changed) when no record has that name.
+    // The flag is not read.
+    bool findInArray(const std::string& cardName, bool fromMenu = true);
+    // The name to store for a looked-up card: its first "FA1", "FA2" or "FA3" turned into "FA",
+    // each test on the given name, so the last pattern found in that order decides.
+    [[nodiscard]] static std::string getNewCustomCardName(const std::string& cardName);
+    // Empties the loaded card but its originType, and both transformation flags.
+    void clearDataCardLeft();
+    // Empties riderMember.itemOther.
+    void clearDataOther();
+    // Has the belt holder clear its belt; nothing when no belt holder is on show.
+    void clearDataDecade();
+    // Shuts the legend driver and empties its card slot; nothing when the driver is not on show.
+    void clearDataLegend();
+    // Swaps the card back of `cardName` into `holder` under the name "rider", unless it is the
+    // back on show by memory. Failures of the swap reach the caller.
+    void changeCardBackside(platform::Container& holder, const std::string& cardName);
+
+    // Sets the clip's matrix to the recorded one (recorded at the first call, whatever clip it
+    // gets) scaled by `factor` about `point` of the clip's parent.
+    void scaleAroundPoint(platform::DisplayObject& clip, platform::Point point, double factor);
+
+    // --- click ripple and connectivity probe
+    void onClickStage(platform::PointerEvent& tap);
+    void removeClickScreenSymbol(platform::DisplayObject& ripple);
+    void checkConnection();
+    void onComplete();
+    void onError();
+
+    static constexpr int probeIntervalMs = 2000;
+    static constexpr int rippleLifeMs = 400;
+    static constexpr platform::Point zoomPoint{1020, 1100};
+    static constexpr double zoomFactor = 2;
+
+protected:
+    // Start-up step 5: every tap anywhere on the screen makes a ripple. A subclass may fail it.
+    virtual void hookClickRipple();
+
+private:
+    struct PendingRipple {
+        std::shared_ptr<platform::DisplayObject> ripple;
+        platform::Timer removal;
+    };
+
+    // frame 1
+    void startUp();
+    void startAdvert();
+    void wirePlayButton();
+    void hookClickRippleGuarded();
+    void startProbe();
+    void buildSoundBank();
+    void buildCatalogue();
+    void playButtonTapped(platform::PointerEvent& tap);
+    // frame 2
+    void enterMainScreen();
+    // frame 3
+    void enterLegendScreen();
+    void zoomTapped();
+
+    RootTables tables_;
+    std::unique_ptr<platform::Timer> probeTimer_;
+    bool probeHandlersAttached_ = false;
+    std::list<PendingRipple> ripples_;
 };
 
 // The application root of the stage that `anyClip` is on; ChildNotFound when the stage root is

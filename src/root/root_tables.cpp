@@ -1,0 +1,73 @@
+#include "root/root_tables.h"
+
+#include <set>
+#include <unordered_set>
+
+#include "platform/errors.h"
+#include "platform/table.h"
+
+#ifndef CARDBELT_LIBRARY_DIR
+#define CARDBELT_LIBRARY_DIR "assets/library"
+#endif
+
+namespace root {
+
+namespace {
+
+constexpr std::string_view bankFile = "sound_bank.tsv";
+constexpr std::string_view catalogueFile = "catalogue.tsv";
+
+const std::set<std::string, std::less<>> cardTypes = {"kamenride",     "attackride",    "formride",
+                                                       "finalattackride", "finalformride", "finalkamenattackformride"};
+const std::set<std::string, std::less<>> originTypes = {"legend", "special"};
+
+[[noreturn]] void fail(const platform::Table& table, size_t row, const std::string& what) {
+    throw platform::LibraryError(table.where(row) + ": " + what);
+}
+
+}  // namespace
+
+RootTables loadRootTables(const std::filesystem::path& folder) {
+    RootTables out;
+
+    platform::Table bank = platform::readTable(folder / bankFile);
+    size_t nameCol = bank.column("name");
+    std::unordered_set<std::string> inBank;
+    for (size_t r = 0; r < bank.rows.size(); ++r) {
+        const std::string& name = bank.rows[r][nameCol];
+        if (name.empty()) fail(bank, r, "column name: empty");
+        if (!inBank.insert(name).second) fail(bank, r, "column name: \"" + name + "\" stands twice");
+        out.soundNames.push_back(name);
+    }
+
+    platform::Table cat = platform::readTable(folder / catalogueFile);
+    size_t cName = cat.column("name"), cBase = cat.column("base"), cType = cat.column("cardType"),
+           cOrigin = cat.column("originType");
+    std::array<size_t, voiceColumns.size()> cVoice{};
+    for (size_t v = 0; v < voiceColumns.size(); ++v) cVoice[v] = cat.column(voiceColumns[v]);
+    for (size_t r = 0; r < cat.rows.size(); ++r) {
+        const auto& cells = cat.rows[r];
+        CatalogueRow row{cells[cName], cells[cBase], cells[cType], cells[cOrigin], {}};
+        if (row.name.empty()) fail(cat, r, "column name: empty");
+        if (row.base.empty()) fail(cat, r, "column base: empty");
+        if (!cardTypes.count(row.cardType)) fail(cat, r, "column cardType: \"" + row.cardType + "\" is no card kind");
+        if (!originTypes.count(row.originType)) fail(cat, r, "column originType: \"" + row.originType + "\" is no origin");
+        for (size_t v = 0; v < voiceColumns.size(); ++v) {
+            row.voices[v] = cells[cVoice[v]];
+            if (!row.voices[v].empty() && !inBank.count(row.voices[v]))
+                fail(cat, r, "column " + std::string(voiceColumns[v]) + ": \"" + row.voices[v] + "\" is not in " + std::string(bankFile));
+        }
+        out.records.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::filesystem::path tablesFolderFor(const std::filesystem::path& dataFile) {
+    std::filesystem::path beside = dataFile.parent_path() / ".." / "tables";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(beside / catalogueFile, ec) && std::filesystem::is_regular_file(beside / bankFile, ec))
+        return beside;
+    return std::filesystem::path(CARDBELT_LIBRARY_DIR) / ".." / "tables";
+}
+
+}  // namespace root
