@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the simulator on the demo scenario, printing its log.
+# Installs what is missing, builds, and opens the simulator's window. Arguments go to cardbelt
+# (for example --screenshot out.png --script assets/demo.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target cardbelt-run
-./build/src/cardbelt-run "${1:-assets/demo.txt}"
+cmake --build build -j"$(nproc)" --target cardbelt cardbelt-run
+exec ./build/src/cardbelt "$@"

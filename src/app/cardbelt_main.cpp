@@ -36,21 +36,22 @@ namespace {
 
 struct Args {
     std::string library = CARDBELT_LIBRARY_DIR;
+    std::string root = "AppRoot";
     std::string screenshot;
     std::string script;
     int64_t quitAfterMs = 0;
 };
 
 int usage() {
-    std::cerr << "usage: cardbelt [--library <folder>] [--quit-after <ms>]\n"
-                 "       cardbelt [--library <folder>] --screenshot <out.png> [--script <scenario-file>]\n";
+    std::cerr << "usage: cardbelt [--library <folder>] [--root <class>] [--quit-after <ms>]\n"
+                 "       cardbelt [--library <folder>] [--root <class>] --screenshot <out.png> [--script <scenario-file>]\n";
     return 2;
 }
 
 // Prints the event log as the scenario runner does, without keeping it.
 class PrintLog : public platform::EventObserver {
 public:
-    void event(int64_t ms, const std::string& line) override { std::cout << ms << ' ' << line << '\n'; }
+    void event(int64_t ms, const std::string& line) override { std::cout << ms << ' ' << line << std::endl; }
 };
 
 // The library as a launch loads it; real sound files are looked for in <library>/sounds.
@@ -81,7 +82,7 @@ int screenshot(const Args& args) {
     library.validate(stage);
     platform::headless::LineLog log(&std::cout);
     stage.setObserver(&log);
-    stage.start("AppRoot");
+    stage.start(args.root);
     app::runScript(script, stage, http);
     std::cout.flush();
 
@@ -101,7 +102,12 @@ int window(const Args& args) {
     platform::Library library;
     loadLibrary(library, args.library);
 
+    // Spoken placeholders for the sounds without a file are made in the background from the start.
     platform::sdl::VoiceMaker voices(platform::sdl::voiceCacheFolder());
+    std::vector<std::string> unvoiced;
+    for (const auto& name : library.soundNames())
+        if (library.soundClass(name)->audioFile.empty()) unvoiced.push_back(name);
+    voices.prefetch(unvoiced);
     std::unique_ptr<platform::AudioOut> audio;
     try {
         audio = std::make_unique<platform::sdl::MixerAudio>(&voices);
@@ -122,7 +128,7 @@ int window(const Args& args) {
     }
     PrintLog log;
     stage.setObserver(&log);
-    stage.start("AppRoot");
+    stage.start(args.root);
     win->run(http);
     std::cout.flush();
     return 0;
@@ -136,6 +142,7 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         bool more = i + 1 < argc;
         if (a == "--library" && more) args.library = argv[++i];
+        else if (a == "--root" && more) args.root = argv[++i];
         else if (a == "--screenshot" && more) args.screenshot = argv[++i];
         else if (a == "--script" && more) args.script = argv[++i];
         else if (a == "--quit-after" && more) {

@@ -1,0 +1,163 @@
+#include "mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+#include <numbers>
+#include <stdexcept>
+
+#include "../clip_class.h"
+#include "voice_maker.h"
+
+namespace platform::sdl {
+
+namespace {
+constexpr int kToneMs = 160;
+}  // namespace
+
+MixerAudio::MixerAudio(VoiceMaker* voices) : voices_(voices) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudioDevice(48000, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        std::string why = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error(why);
+    }
+    int channels = 2;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate_, &format, &channels);
+    outChannels_ = channels;
+    slots_.resize(static_cast<size_t>(Mix_AllocateChannels(32)));
+}
+
+MixerAudio::~MixerAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& s : slots_) release(s);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int MixerAudio::sounding() const { return Mix_Playing(-1); }
+
+std::shared_ptr<MixerAudio::Period> MixerAudio::fitted(const uint8_t* pcm, size_t bytes, int64_t durationMs) const {
+    auto p = std::make_shared<Period>();
+    size_t frameBytes = static_cast<size_t>(2 * outChannels_);
+    size_t want = static_cast<size_t>(durationMs) * static_cast<size_t>(rate_) / 1000 * frameBytes;
+    p->pcm.assign(want, 0);
+    std::memcpy(p->pcm.data(), pcm, std::min(want, bytes - bytes % frameBytes));
+    return p;
+}
+
+std::shared_ptr<const MixerAudio::Period> MixerAudio::tone(const std::string& name, int64_t durationMs) const {
+    // A pitch of its own per name, on a two-octave scale, with soft edges.
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    double freq = 330.0 * std::pow(2.0, static_cast<double>(h % 24) / 12.0);
+    size_t frames = static_cast<size_t>(std::min<int64_t>(kToneMs, durationMs)) * static_cast<size_t>(rate_) / 1000;
+    std::vector<int16_t> pcm(frames * static_cast<size_t>(outChannels_));
+    size_t edge = std::max<size_t>(1, static_cast<size_t>(rate_) / 200);
+    for (size_t i = 0; i < frames; ++i) {
+        double env = std::min({1.0, static_cast<double>(i) / edge, static_cast<double>(frames - i) / edge});
+        auto v = static_cast<int16_t>(6000 * env * std::sin(2 * std::numbers::pi * freq * static_cast<double>(i) / rate_));
+        for (int c = 0; c < outChannels_; ++c) pcm[i * static_cast<size_t>(outChannels_) + static_cast<size_t>(c)] = v;
+    }
+    auto p = fitted(reinterpret_cast<const uint8_t*>(pcm.data()), pcm.size() * sizeof(int16_t), durationMs);
+    p->placeholder = true;
+    return p;
+}
+
+std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass& sound) {
+    auto it = periods_.find(sound.name);
+    if (it != periods_.end() && !it->second->placeholder) return it->second;
+
+    std::string file = sound.audioFile;
+    bool real = !file.empty() && !reported_.count(sound.name);
+    if (!real && voices_) {
+        if (auto voice = voices_->voiceFor(sound.name)) file = voice->string();
+    }
+    if (!file.empty()) {
+        SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+        Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 0) : nullptr;
+        if (in) SDL_RWclose(in);
+        if (chunk) {
+            auto p = fitted(chunk->abuf, chunk->alen, sound.durationMs);
+            Mix_FreeChunk(chunk);
+            periods_[sound.name] = p;
+            return p;
+        }
+        if (real) {
+            reported_[sound.name] = true;
+            std::cerr << "cardbelt: sound file " << file << " does not decode (" << Mix_GetError()
+                      << "); playing a placeholder\n";
+        }
+    }
+    if (it != periods_.end()) return it->second;
+    auto p = tone(sound.name, sound.durationMs);
+    periods_[sound.name] = p;
+    return p;
+}
+
+void MixerAudio::release(Slot& slot) {
+    if (slot.chunk) Mix_FreeChunk(slot.chunk);  // made by QuickLoad: frees only the header
+    slot.chunk = nullptr;
+    slot.period.reset();
+    slot.channel = 0;
+}
+
+int MixerAudio::freeSlot() {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& s = slots_[i];
+        if (s.channel == 0 && !Mix_Playing(static_cast<int>(i))) {
+            release(s);
+            return static_cast<int>(i);
+        }
+    }
+    // Every channel busy: the pool grows rather than cutting one.
+    size_t first = slots_.size();
+    slots_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(first * 2))));
+    return first < slots_.size() ? static_cast<int>(first) : -1;
+}
+
+bool MixerAudio::play(int channel, const SoundClass& sound, int64_t offsetMs, int repeatCount) {
+    auto period = periodOf(sound);
+    size_t frameBytes = static_cast<size_t>(2 * outChannels_);
+    size_t skip = static_cast<size_t>(std::max<int64_t>(0, offsetMs)) * static_cast<size_t>(rate_) / 1000 * frameBytes;
+    if (skip >= period->pcm.size()) return true;  // nothing left to hear; the stage still times it
+    int index = freeSlot();
+    if (index < 0) return true;
+    Slot& slot = slots_[static_cast<size_t>(index)];
+    slot.period = period;
+    slot.chunk = Mix_QuickLoad_RAW(const_cast<uint8_t*>(period->pcm.data()) + skip,
+                                   static_cast<Uint32>(period->pcm.size() - skip));
+    if (!slot.chunk || Mix_PlayChannel(index, slot.chunk, std::max(1, repeatCount) - 1) < 0) {
+        release(slot);
+        return true;
+    }
+    slot.channel = channel;
+    slotOf_[channel] = index;
+    return true;
+}
+
+void MixerAudio::stop(int channel) {
+    auto it = slotOf_.find(channel);
+    if (it == slotOf_.end()) return;
+    Mix_HaltChannel(it->second);
+    release(slots_[static_cast<size_t>(it->second)]);
+    slotOf_.erase(it);
+}
+
+void MixerAudio::finished(int channel) {
+    // The last few milliseconds may still be sounding: the slot is freed once it falls silent.
+    auto it = slotOf_.find(channel);
+    if (it == slotOf_.end()) return;
+    slots_[static_cast<size_t>(it->second)].channel = 0;
+    slotOf_.erase(it);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,63 @@
+#pragma once
+// Sound on SDL2_mixer. A sound plays its real file when the library gives it one, otherwise a
+// placeholder: its name spoken (VoiceMaker), or a short tone of a pitch of its own while the voice
+// is being made or when none can be. Every repeat lasts exactly the library's duration (the file
+// or voice cut or padded with silence), so what is heard ends when the stage says it completes.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../backend.h"
+
+struct Mix_Chunk;
+
+namespace platform::sdl {
+
+class VoiceMaker;
+
+class MixerAudio : public AudioOut {
+public:
+    // Opens the default audio device (48 kHz, 1024-frame buffer). Throws std::runtime_error with
+    // SDL's reason when there is none. `voices` may be null (placeholders are then tones).
+    explicit MixerAudio(VoiceMaker* voices);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    bool play(int channel, const SoundClass& sound, int64_t offsetMs, int repeatCount) override;
+    void stop(int channel) override;
+    void finished(int channel) override;
+
+    // Mixer channels now sounding (tests).
+    [[nodiscard]] int sounding() const;
+
+private:
+    // One repeat of a sound in the device's format; shared by the channels playing it.
+    struct Period {
+        std::vector<uint8_t> pcm;
+        bool placeholder = false;  // a tone standing in until the voice is ready
+    };
+    struct Slot {
+        int channel = 0;  // the stage's channel; 0 when free
+        Mix_Chunk* chunk = nullptr;
+        std::shared_ptr<const Period> period;
+    };
+
+    std::shared_ptr<const Period> periodOf(const SoundClass& sound);
+    std::shared_ptr<Period> fitted(const uint8_t* pcm, size_t bytes, int64_t durationMs) const;
+    std::shared_ptr<const Period> tone(const std::string& name, int64_t durationMs) const;
+    int freeSlot();
+    void release(Slot& slot);
+
+    VoiceMaker* voices_;
+    int rate_ = 48000;
+    int outChannels_ = 2;
+    std::map<std::string, std::shared_ptr<const Period>, std::less<>> periods_;
+    std::map<std::string, bool, std::less<>> reported_;  // files that did not decode, told once
+    std::vector<Slot> slots_;
+    std::map<int, int> slotOf_;  // stage channel -> slot
+};
+
+}  // namespace platform::sdl

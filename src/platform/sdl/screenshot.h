@@ -1,0 +1,15 @@
+#pragma once
+// Draws the stage once, at its full logical size, with SDL's software renderer (no display
+// needed) and writes the picture as a PNG.
+#include <string>
+
+namespace platform {
+class Stage;
+}
+
+namespace platform::sdl {
+
+// Returns an empty string on success, else what went wrong, naming the file.
+[[nodiscard]] std::string writeScreenshot(const Stage& stage, const std::string& pngPath, const std::string& fontPath);
+
+}  // namespace platform::sdl

@@ -1,0 +1,54 @@
+#pragma once
+// Draws the display tree with an SDL renderer: from the stage root, children in order, each
+// object's matrix composed with its parents', invisible objects skipped; each clip's placeholder
+// shapes shown on its current frame (rects and ellipses filled and stroked, text with SDL2_ttf),
+// with alpha. Rotation is not drawn: matrices are taken as scale and translation.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "../matrix.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+class Stage;
+class DisplayObject;
+struct Shape;
+}  // namespace platform
+
+namespace platform::sdl {
+
+class StagePainter {
+public:
+    // Text uses the font file; when it cannot be loaded text is left out and fontError() says why.
+    StagePainter(SDL_Renderer* renderer, const std::string& fontPath);
+    ~StagePainter();
+    StagePainter(const StagePainter&) = delete;
+    StagePainter& operator=(const StagePainter&) = delete;
+
+    // Draws the stage's tree through `view` (stage coordinates to output pixels). Does not clear
+    // or present.
+    void draw(const Stage& stage, const Matrix& view);
+    [[nodiscard]] const std::string& fontError() const { return fontError_; }
+
+private:
+    struct Text {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    void drawObject(const DisplayObject& object, const Matrix& parent, double alpha);
+    void drawShape(const Shape& shape, const Matrix& m, double alpha);
+    void fillRect(float x0, float y0, float x1, float y1, uint32_t rgb, double alpha);
+    void ellipse(float cx, float cy, float rx, float ry, float inner, uint32_t rgb, double alpha);
+    const Text* text(const std::string& s, int pixels, uint32_t rgb);
+
+    SDL_Renderer* renderer_;
+    TTF_Font* font_ = nullptr;
+    std::string fontError_;
+    std::unordered_map<std::string, Text> texts_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,165 @@
+#include "window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+
+#include "../stage.h"
+#include "curl_http.h"
+#include "stage_painter.h"
+
+namespace platform::sdl {
+
+Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(std::move(options)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    // With no display SDL falls back to a driver that draws nowhere; that is only wanted when asked for.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a window: no display found (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
+    // Touches come as finger events; the mouse events SDL would make from them are ignored.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+
+    double sw = stage_.options().width, sh = stage_.options().height;
+    int w = 1024, h = 768;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        double fit = std::min(usable.w * 0.9 / sw, usable.h * 0.9 / sh);
+        w = std::max(320, static_cast<int>(sw * fit));
+        h = std::max(240, static_cast<int>(sh * fit));
+    }
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a window: " + why);
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot draw in the window: " + why);
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshHz_ = mode.refresh_rate;
+    painter_ = std::make_unique<StagePainter>(renderer_, options_.fontPath);
+    if (!painter_->fontError().empty()) std::cerr << "cardbelt: " << painter_->fontError() << '\n';
+}
+
+Window::~Window() {
+    painter_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Matrix Window::view() const {
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    double sw = stage_.options().width, sh = stage_.options().height;
+    double s = std::min(ow / sw, oh / sh);
+    return Matrix::translation((ow - sw * s) / 2, (oh - sh * s) / 2) * Matrix::scaling(s, s);
+}
+
+Point Window::toStage(float windowX, float windowY) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return view().inverted().apply({windowX * ow / std::max(1, ww), windowY * oh / std::max(1, wh)});
+}
+
+void Window::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        running_ = false;
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE) {
+            running_ = false;
+        } else if (e.key.keysym.sym == SDLK_F11) {
+            bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (e.key.keysym.sym == SDLK_l) {
+            if (Clip* root = stage_.root(); root && root->totalFrames() >= 3)
+                stage_.guarded([&] { root->gotoAndStop(3); });
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
+            stage_.press(toStage(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
+            stage_.release(toStage(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0)
+            stage_.move(toStage(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        if (e.type == SDL_FINGERDOWN && finger_ < 0) finger_ = e.tfinger.fingerId;
+        if (e.tfinger.fingerId != finger_) break;  // only the first finger counts
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        Point p = toStage(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+        if (e.type == SDL_FINGERDOWN) stage_.press(p);
+        else if (e.type == SDL_FINGERMOTION) stage_.move(p);
+        else {
+            finger_ = -1;
+            stage_.release(p);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Window::drawFrame() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    Matrix m = view();
+    Point a = m.apply({0, 0}), b = m.apply({stage_.options().width, stage_.options().height});
+    SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x + 0.5),
+                  static_cast<int>(b.y - a.y + 0.5)};
+    SDL_RenderSetClipRect(renderer_, &area);  // nothing spills into the letterbox bars
+    painter_->draw(stage_, m);
+    SDL_RenderPresent(renderer_);
+    ++frames_;
+}
+
+void Window::run(CurlHttp& http) {
+    const Uint64 hz = SDL_GetPerformanceFrequency();
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    auto elapsedUs = [&] { return static_cast<int64_t>((SDL_GetPerformanceCounter() - t0) * 1000000 / hz); };
+    const int64_t periodUs = 1000000 / refreshHz_;
+    int64_t base = stage_.nowUs();  // the stage's time when the loop begins
+    while (running_) {
+        int64_t frameStart = elapsedUs();
+        http.deliver(stage_);
+        stage_.runUntil(base + frameStart);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        drawFrame();
+        if (options_.quitAfterMs > 0 && elapsedUs() >= options_.quitAfterMs * 1000) running_ = false;
+        // Without vsync (a software renderer, or a hidden window whose present does not wait) the
+        // loop keeps the display's pace itself.
+        int64_t spent = elapsedUs() - frameStart;
+        if ((!vsync_ || spent < 1000) && spent < periodUs) SDL_Delay(static_cast<Uint32>((periodUs - spent) / 1000));
+    }
+}
+
+}  // namespace platform::sdl

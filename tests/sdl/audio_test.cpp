@@ -1,0 +1,146 @@
+#include <SDL.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "app/behaviours.h"
+#include "app/scenario.h"
+#include "platform/clip_class.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/library.h"
+#include "platform/stage.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/voice_maker.h"
+#include "sdl_env.h"
+
+namespace {
+
+using platform::SoundClass;
+using platform::sdl::MixerAudio;
+
+class MixerAudioTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { sdltest::useHeadlessDrivers(); }
+};
+
+// A 16-bit mono WAV of `ms` of a square wave.
+void writeWav(const std::filesystem::path& file, int ms) {
+    const int rate = 22050, frames = rate * ms / 1000;
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + frames * 2);
+    out << "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    out << "data";
+    u32(frames * 2);
+    for (int i = 0; i < frames; ++i) u16(static_cast<uint16_t>((i / 50) % 2 ? 8000 : -8000));
+}
+
+TEST_F(MixerAudioTest, PlaysStopsAndGrowsItsChannelPool) {
+    MixerAudio audio(nullptr);
+    SoundClass beep{"beepClass", "f.json", 2000, ""};
+    // More channels than the mixer starts with: each one sounds, none is refused or cut.
+    for (int ch = 1; ch <= 40; ++ch) ASSERT_TRUE(audio.play(ch, beep, 0, ch == 1 ? 9999 : 1));
+    EXPECT_EQ(audio.sounding(), 40);
+    audio.stop(1);
+    audio.stop(1);  // a second stop is harmless
+    EXPECT_EQ(audio.sounding(), 39);
+    for (int ch = 2; ch <= 40; ++ch) audio.stop(ch);
+    EXPECT_EQ(audio.sounding(), 0);
+}
+
+TEST_F(MixerAudioTest, RealFilesPlayAndFilesThatDoNotDecodeFallBackToAPlaceholder) {
+    auto dir = sdltest::scratch();
+    writeWav(dir / "good.wav", 300);
+    std::ofstream(dir / "bad.wav") << "not a sound";
+    MixerAudio audio(nullptr);
+    SoundClass good{"goodClass", "f.json", 300, (dir / "good.wav").string()};
+    SoundClass bad{"badClass", "f.json", 300, (dir / "bad.wav").string()};
+    EXPECT_TRUE(audio.play(1, good, 0, 1));
+    EXPECT_TRUE(audio.play(2, bad, 0, 1));
+    EXPECT_TRUE(audio.play(3, bad, 0, 1));  // reported once, played again
+    EXPECT_EQ(audio.sounding(), 3);
+    // An offset past the end leaves nothing to hear, but the play still starts.
+    EXPECT_TRUE(audio.play(4, good, 5000, 1));
+    EXPECT_EQ(audio.sounding(), 3);
+    // A finished channel plays out its last moments and its slot is taken again later.
+    audio.finished(1);
+    audio.stop(2);
+    audio.stop(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(audio.sounding(), 0);
+}
+
+// The shipped application through a start, the play button's place, the legend screen and a
+// wait: the mixer gives the same event log as the recording device, since the stage times every
+// completion itself.
+std::vector<std::string> runShipped(platform::AudioOut& audio) {
+    platform::Library library;
+    app::registerBehaviours(library);
+    library.loadFolder(CARDBELT_LIBRARY_DIR);
+    platform::headless::ScriptedHttp http;
+    platform::Stage stage(library, audio, http);
+    http.attach(stage);
+    library.validate(stage);
+    platform::headless::LineLog log;
+    stage.setObserver(&log);
+    stage.start("AppRoot");
+    app::runScript(app::parseScript("wait 4000\ntapat 1024 970\nwait 1000\nlegend\nwait 3000\ntapat 1024 800\nwait 3000\n",
+                                    "mixer.txt"),
+                   stage, http);
+    return log.lines;
+}
+
+TEST_F(MixerAudioTest, TheEventLogIsTheSameAsHeadless) {
+    platform::headless::RecordingAudio recording;
+    auto headless = runShipped(recording);
+    MixerAudio mixer(nullptr);
+    EXPECT_EQ(runShipped(mixer), headless);
+}
+
+TEST(Voice, SpokenWordsSplitTheSoundName) {
+    struct Case {
+        const char* name;
+        const char* words;
+    } cases[] = {
+        {"henshinSoundClass", "henshin sound"},
+        {"kamenRide09Class", "kamen ride 09"},
+        {"BGMLoopClass", "bgm loop"},
+        {"insert_card2", "insert card 2"},
+        {"Class", "class"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::sdl::spokenWords(c.name), c.words) << c.name;
+}
+
+TEST(Voice, TheWorkerMakesEachVoiceOnceAndAMissingProgramGivesNone) {
+    auto dir = sdltest::scratch();
+    {
+        platform::sdl::VoiceMaker none(dir / "none", "no-such-speaker-program");
+        EXPECT_FALSE(none.voiceFor("beltOpenClass"));
+        none.waitIdle();
+        EXPECT_FALSE(none.voiceFor("beltOpenClass"));
+    }
+    if (!std::filesystem::exists("/usr/bin/espeak-ng")) GTEST_SKIP() << "espeak-ng is not installed";
+    platform::sdl::VoiceMaker voices(dir / "voices");
+    EXPECT_FALSE(voices.voiceFor("beltOpenClass"));  // not yet: it is being made
+    voices.waitIdle();
+    auto file = voices.voiceFor("beltOpenClass");
+    ASSERT_TRUE(file);
+    EXPECT_GT(std::filesystem::file_size(*file), 1000u);
+    auto made = std::filesystem::last_write_time(*file);
+    // A later run finds it in the cache and does not make it again.
+    platform::sdl::VoiceMaker again(dir / "voices");
+    (void)again.voiceFor("beltOpenClass");
+    again.waitIdle();
+    EXPECT_EQ(again.voiceFor("beltOpenClass"), file);
+    EXPECT_EQ(std::filesystem::last_write_time(*file), made);
+    // Voices made ahead of need are there when asked for.
+    again.prefetch({"cardInClass", "beltOpenClass"});
+    again.waitIdle();
+    EXPECT_TRUE(again.voiceFor("cardInClass"));
+}
+
+}  // namespace

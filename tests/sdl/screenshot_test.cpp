@@ -1,0 +1,142 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/clip.h"
+#include "platform/library.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/stage.h"
+#include "sdl_env.h"
+
+namespace {
+
+// A picture read back as 0xRRGGBB pixels.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    [[nodiscard]] uint32_t at(int x, int y) const { return px[static_cast<size_t>(y * w + x)] & 0xffffff; }
+};
+
+Picture readPng(const std::filesystem::path& file) {
+    Picture p;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return p;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    p.w = s->w;
+    p.h = s->h;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        p.px.insert(p.px.end(), row, row + s->w);
+    }
+    SDL_FreeSurface(s);
+    return p;
+}
+
+// Plain clips (no behaviours): a background, a scaled box holding a dot, a hidden box, shapes
+// limited to frames, a stroke-only rect and a line of text.
+constexpr const char* kFixture = R"({"clips": {
+  "TestRoot": {"frames": 3, "stops": [1, 2, 3],
+    "children": [{"name": "box", "class": "box", "x": 1000, "y": 500, "scale": 2},
+                 {"name": "hidden", "class": "box", "x": 100, "y": 100, "visible": false}],
+    "draw": [{"shape": "rect", "x": 0, "y": 0, "w": 2048, "h": 1536, "fill": "#102030"},
+             {"shape": "rect", "x": 300, "y": 1000, "w": 100, "h": 100, "fill": "#0000ff", "frames": [3, 3]},
+             {"shape": "rect", "x": 500, "y": 1000, "w": 100, "h": 100, "fill": "#ffff00", "frames": [1, 1]},
+             {"shape": "rect", "x": 700, "y": 1000, "w": 100, "h": 100, "stroke": "#ffffff"},
+             {"shape": "text", "x": 1500, "y": 1200, "w": 400, "h": 60, "text": "HELLO", "size": 48, "fill": "#ffffff"}]},
+  "box": {"children": [{"name": "dot", "class": "dot", "x": 50, "y": 0}],
+          "draw": [{"shape": "rect", "x": 0, "y": 0, "w": 100, "h": 50, "fill": "#ff0000"}]},
+  "dot": {"draw": [{"shape": "ellipse", "x": 0, "y": 0, "w": 40, "h": 40, "fill": "#00ff00"}]}
+}})";
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sdltest::useHeadlessDrivers();
+        TTF_Init();
+        IMG_Init(IMG_INIT_PNG);
+    }
+};
+
+TEST_F(ScreenshotTest, DrawsTheTreeThroughComposedMatricesOnTheCurrentFrame) {
+    platform::Library lib;
+    lib.loadString(kFixture, "fixture.json");
+    platform::SilentAudio audio;
+    struct NoHttp : platform::HttpTransport {
+        void get(int, const std::string&) override {}
+        void cancel(int) override {}
+    } http;
+    platform::Stage stage(lib, audio, http);
+    stage.start("TestRoot").gotoAndStop(3);
+    auto png = sdltest::scratch() / "tree.png";
+    ASSERT_EQ(platform::sdl::writeScreenshot(stage, png.string(), CARDBELT_FONT), "");
+
+    Picture p = readPng(png);
+    ASSERT_EQ(p.w, 2048);
+    ASSERT_EQ(p.h, 1536);
+    struct Case {
+        const char* what;
+        int x, y;
+        uint32_t rgb;
+    };
+    const Case cases[] = {
+        {"background", 20, 20, 0x102030},
+        {"box scaled by 2 covers 200 x 100", 1195, 595, 0xff0000},
+        {"box ends at its scaled size", 1205, 560, 0x102030},
+        {"dot placed in box coordinates, scaled", 1140, 540, 0x00ff00},
+        {"dot's corner lies outside its ellipse", 1102, 502, 0xff0000},
+        {"hidden box is not drawn", 150, 120, 0x102030},
+        {"shape of the current frame", 350, 1050, 0x0000ff},
+        {"shape of another frame is not drawn", 550, 1050, 0x102030},
+        {"stroke drawn on the edge", 701, 1050, 0xffffff},
+        {"stroke leaves the inside empty", 750, 1050, 0x102030},
+    };
+    for (const Case& c : cases) EXPECT_EQ(p.at(c.x, c.y), c.rgb) << c.what;
+
+    int lit = 0;
+    for (int y = 1200; y < 1260; ++y)
+        for (int x = 1500; x < 1900; ++x) lit += p.at(x, y) == 0xffffff;
+    EXPECT_GT(lit, 200) << "the text is drawn in its box";
+}
+
+int runProgram(const std::string& args, const std::filesystem::path& out) {
+    std::string cmd = std::string("'") + CARDBELT_PROGRAM + "' " + args + " >'" + (out / "stdout.txt").string() + "' 2>'" +
+                      (out / "stderr.txt").string() + "'";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(ScreenshotTest, TheProgramWritesAPictureOfTheStartScreen) {
+    auto dir = sdltest::scratch();
+    std::ofstream(dir / "script.txt") << "wait 100\n";
+    auto png = dir / "start.png";
+    ASSERT_EQ(runProgram("--screenshot '" + png.string() + "' --script '" + (dir / "script.txt").string() + "'", dir), 0)
+        << slurp(dir / "stderr.txt");
+    Picture p = readPng(png);
+    ASSERT_EQ(p.w, 2048);
+    ASSERT_EQ(p.h, 1536);
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < p.px.size() && colours.size() < 3; i += 97) colours.insert(p.px[i] & 0xffffff);
+    EXPECT_GE(colours.size(), 2u) << "the picture is not one flat colour";
+}
+
+TEST_F(ScreenshotTest, ABadLibraryExitsWithItsMessageAndWritesNothing) {
+    auto dir = sdltest::scratch();
+    auto png = dir / "never.png";
+    EXPECT_EQ(runProgram("--library '" + (dir / "missing").string() + "' --screenshot '" + png.string() + "'", dir), 2);
+    EXPECT_NE(slurp(dir / "stderr.txt").find((dir / "missing").string()), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+}  // namespace
