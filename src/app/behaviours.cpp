@@ -1,6 +1,8 @@
 #include "app/behaviours.h"
 
+#include "belts/register.h"
 #include "clips/register.h"
+#include "menus/register.h"
 #include "platform/library.h"
 #include "root/register.h"
 
@@ -9,6 +11,8 @@ namespace app {
 void registerBehaviours(platform::Library& library) {
     root::registerBehaviours(library);
     clips::registerBehaviours(library);
+    belts::registerBehaviours(library);
+    menus::registerBehaviours(library);
 }
 
 }  // namespace app

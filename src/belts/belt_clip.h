@@ -1,29 +1,42 @@
 #pragma once
-// What the rest of the application sees of a belt: the belt clip henshinbelt_<belt> with its face,
-// icons and unit flag, and the operations the belt holder forwards to it.
+// What the rest of the application sees of a belt: the belt clip henshinbelt_<belt> with its face
+// `henshinBelt`, card icon `selectCard`, unit icon `selectUnit` and unit flag, and the operations
+// the belt holder forwards to it. None of them catches a failure: the holder does.
 #include <string>
 
 #include "platform/clip.h"
 
 namespace belts {
 
+class BeltFace;
+
 class BeltClip : public platform::Clip {
 public:
-    using Clip::Clip;
+    explicit BeltClip(platform::ClipInit init);
 
-    // The fitted unit has been attached (its setUnitToBelt has run).
+    // The fitted unit has been attached (its setUnitToBelt has run); false when first shown.
     bool isUnitInBelt = false;
 
+    [[nodiscard]] BeltFace& henshinBelt() const;
+    [[nodiscard]] platform::Clip& selectCard() const;
+    [[nodiscard]] platform::Clip& selectUnit() const;
+
+    // Shows the card in the slot this belt takes a menu card in.
     virtual void reloadCard(const std::string& card) = 0;
-    virtual void reloadUnit(const std::string& unit) = 0;
+    // Has the face put "unit_<unit>" in its unit holder, then sets the unit icon to "remove".
+    void reloadUnit(const std::string& unit);
+    // Attaches the fitted unit.
     virtual void setUnitToBelt() = 0;
     // Only the Diend family reorders its unit holder and belt band; elsewhere these do nothing.
     virtual void changePositionUnit() {}
     virtual void resetPositionUnit() {}
-    virtual void reloadCardOnUnit(const std::string& card) = 0;
+    // Hands the card to the fitted unit, through the face.
+    void reloadCardOnUnit(const std::string& card);
+    // Empties the belt's slots (the Decade family opens a closed belt first, the Diend family
+    // closes an open slide).
     virtual void clearBeltData() = 0;
     // The card icon goes to the label `mode` and stops.
-    virtual void setMenuCardMode(const std::string& mode) = 0;
+    void setMenuCardMode(const std::string& mode);
 };
 
 }  // namespace belts

@@ -19,14 +19,14 @@ void BeltHolder::forward(const std::function<void(BeltClip&)>& call) {
     // Every failure of what the holder holds is dropped without a trace.
     try {
         if (auto* b = belt()) call(*b);
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 
 void BeltHolder::beltReload(const std::string& belt) {
     try {
         clips::symbolReload(child<platform::Container>("menuChildItem"), "henshinbelt_" + belt, "ridecard");
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 

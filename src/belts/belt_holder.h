@@ -5,12 +5,13 @@
 #include <string>
 
 #include "platform/clip.h"
+#include "root/services.h"
 
 namespace belts {
 
 class BeltClip;
 
-class BeltHolder : public platform::Clip {
+class BeltHolder : public platform::Clip, public root::BeltClearing {
 public:
     explicit BeltHolder(platform::ClipInit init);
 
@@ -23,7 +24,7 @@ public:
     void changePositionUnit();
     void resetPositionUnit();
     void reloadCardOnUnit(const std::string& card);
-    void clearBeltData();
+    void clearBeltData() override;
     void setMenuCardMode(const std::string& mode);
 
     // The belt clip on show, or null when the container holds none.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -33,8 +34,8 @@ struct Where {
 };
 
 void onlyKeys(const json& obj, const Where& w, std::initializer_list<const char*> allowed) {
-    for (const auto& [key, value] : obj.items()) {
-        (void)value;
+    for (const auto& item : obj.items()) {
+        const std::string& key = item.key();
         if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }) == allowed.end())
             w.at(key).fail("unknown field");
     }
@@ -258,6 +259,9 @@ void Library::loadFolder(const std::filesystem::path& folder) {
 }
 
 void Library::loadFile(const std::filesystem::path& path) {
+    // Only a plain file: a folder reads as nothing, and a pipe or a device may never end.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) throw LibraryError(path.string() + ": cannot be read (not a file)");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw LibraryError(path.string() + ": cannot be read");
     std::ostringstream buf;
@@ -289,6 +293,7 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
         if (!root["values"].is_array()) w.at("values").fail("must be a list of names");
         for (const auto& v : root["values"]) {
             if (!v.is_string()) w.at("values").fail("must be a list of names");
+            if (has(v.get<std::string>())) w.at("values").fail("\"" + v.get<std::string>() + "\" is defined twice");
             addValue(v.get<std::string>());
         }
     }
@@ -301,14 +306,23 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
             object(fam, fw);
             onlyKeys(fam, fw, {"table", "column", "prefix", "suffix", "template", "durationColumn"});
             auto tablePath = path.parent_path() / text(fam, "table", fw, true);
-            Table table = readTable(tablePath);
-            size_t col = table.column(text(fam, "column", fw, true));
+            // A problem of the table is told under the family's field that led to it.
+            auto inField = [&fw](const char* field, const auto& fn) {
+                try {
+                    return fn();
+                } catch (const LibraryError& e) {
+                    fw.at(field).fail(e.what());
+                }
+            };
+            Table table = inField("table", [&] { return readTable(tablePath); });
+            std::string column = text(fam, "column", fw, true);
+            size_t col = inField("column", [&] { return table.column(column); });
             std::string prefix = text(fam, "prefix", fw), suffix = text(fam, "suffix", fw);
             std::string tmpl = text(fam, "template", fw);
             std::string durationColumn = text(fam, "durationColumn", fw);
             if (tmpl.empty() == durationColumn.empty()) fw.fail("give either a template (clips) or a durationColumn (sounds)");
             if (!tmpl.empty() && !templates.contains(tmpl)) fw.at("template").fail("no template \"" + tmpl + "\"");
-            size_t dcol = durationColumn.empty() ? 0 : table.column(durationColumn);
+            size_t dcol = durationColumn.empty() ? 0 : inField("durationColumn", [&] { return table.column(durationColumn); });
             for (size_t r = 0; r < table.rows.size(); ++r) {
                 const std::string& value = table.rows[r][col];
                 if (value.empty()) continue;
@@ -342,17 +356,24 @@ void Library::validate(Stage& stage) const {
         if (!cls->behaviour.empty() && !behaviours_.count(cls->behaviour))
             Where{cls->file, name, "behaviour"}.fail("no behaviour \"" + cls->behaviour + "\" is registered");
     }
-    // A class that places itself, directly or not, would never finish being made.
+    // A class that places itself, directly or not, would never finish being made; one whose
+    // placements multiply into a huge tree would take the start-up down with it.
     std::map<std::string, int, std::less<>> state;  // 1 visiting, 2 done
+    std::map<std::string, uint64_t, std::less<>> treeSize;  // clips it makes at most, itself included
     std::function<void(const ClipClass&)> visit = [&](const ClipClass& cls) {
         state[cls.name] = 1;
+        uint64_t size = 1;
         for (size_t i = 0; i < cls.placements.size(); ++i) {
             const auto& child = *clips_.find(cls.placements[i].className)->second;
             int s = state[child.name];
             if (s == 1)
                 Where{cls.file, cls.name, "children[" + std::to_string(i) + "].class"}.fail("places itself through " + child.name);
             if (s == 0) visit(child);
+            size += treeSize[child.name];
+            if (size > maxTreeClips)
+                Where{cls.file, cls.name, "children"}.fail("would make more than " + std::to_string(maxTreeClips) + " clips");
         }
+        treeSize[cls.name] = size;
         state[cls.name] = 2;
     };
     for (const auto& [name, cls] : clips_)
@@ -366,6 +387,29 @@ void Library::validate(Stage& stage) const {
             Where{cls->file, name, "behaviour"}.fail(e.what());
         }
     }
+    for (const auto& note : audioFolderNotes()) std::cerr << "cardbelt: " << note << '\n';
+}
+
+std::vector<std::string> Library::audioFolderNotes() const {
+    std::vector<std::string> notes;
+    std::error_code ec;
+    if (audioFolder_.empty() || !std::filesystem::is_directory(audioFolder_, ec)) return notes;
+    std::set<std::string, std::less<>> bases;
+    for (const auto& [name, cls] : sounds_) bases.insert(name.ends_with("Class") ? name.substr(0, name.size() - 5) : name);
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(audioFolder_, ec))
+        if (entry.is_regular_file(ec)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        std::string ext = f.extension().string();
+        bool playable = ext == ".wav" || ext == ".ogg";
+        bool named = bases.count(f.stem().string()) > 0;
+        if (playable && !named)
+            notes.push_back(f.string() + ": no sound is named " + f.stem().string() + "Class; not used");
+        else if (!playable && named)
+            notes.push_back(f.string() + ": only .wav and .ogg files are played; not used");
+    }
+    return notes;
 }
 
 bool Library::has(std::string_view name) const {

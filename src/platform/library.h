@@ -2,6 +2,7 @@
 // The asset library: clip classes and sounds by name, loaded from data files, with the behaviour
 // classes registered under their names.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,11 +41,17 @@ public:
     // Where real sound files may live; a file named after a sound (without "Class", .wav or .ogg)
     // becomes that sound's audioFile.
     void setAudioFolder(const std::filesystem::path& folder) { audioFolder_ = folder; }
+    // One line for each file of the audio folder that no sound plays ("<file>: <why>; not used"):
+    // a .wav or .ogg named after no sound, or a sound's name with another extension.
+    [[nodiscard]] std::vector<std::string> audioFolderNotes() const;
 
-    // Checks the loaded data as a whole: every placed child's class exists, every behaviour named
-    // is registered, and every class with a behaviour can be made (its bindings match its data).
-    // Throws LibraryError naming file, class and field.
+    // Checks the loaded data as a whole: every placed child's class exists, no class places
+    // itself or makes more than maxTreeClips clips, every behaviour named is registered, and every
+    // class with a behaviour can be made (its bindings match its data). Throws LibraryError naming
+    // file, class and field. Then writes the audio folder's notes to standard error.
     void validate(Stage& stage) const;
+    // The most clips one class's timeline may make, with all its placed children's, on all frames.
+    static constexpr uint64_t maxTreeClips = 100000;
 
     [[nodiscard]] bool has(std::string_view name) const;
     [[nodiscard]] const ClipClass* clipClass(std::string_view name) const;

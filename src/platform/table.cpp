@@ -59,6 +59,9 @@ Table parseTable(const std::string& text, const std::string& fileName) {
 }
 
 Table readTable(const std::filesystem::path& path) {
+    // Only a plain file: a folder reads as nothing, and a pipe or a device may never end.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) throw LibraryError(path.string() + ": cannot be read (not a file)");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw LibraryError(path.string() + ": cannot be read");
     std::ostringstream text;

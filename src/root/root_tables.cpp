@@ -28,9 +28,13 @@ const std::set<std::string, std::less<>> originTypes = {"legend", "special"};
 }  // namespace
 
 RootTables loadRootTables(const std::filesystem::path& folder) {
-    RootTables out;
-
     platform::Table bank = platform::readTable(folder / bankFile);
+    platform::Table cat = platform::readTable(folder / catalogueFile);
+    return checkRootTables(bank, cat);
+}
+
+RootTables checkRootTables(const platform::Table& bank, const platform::Table& cat) {
+    RootTables out;
     size_t nameCol = bank.column("name");
     std::unordered_set<std::string> inBank;
     for (size_t r = 0; r < bank.rows.size(); ++r) {
@@ -40,7 +44,6 @@ RootTables loadRootTables(const std::filesystem::path& folder) {
         out.soundNames.push_back(name);
     }
 
-    platform::Table cat = platform::readTable(folder / catalogueFile);
     size_t cName = cat.column("name"), cBase = cat.column("base"), cType = cat.column("cardType"),
            cOrigin = cat.column("originType");
     std::array<size_t, voiceColumns.size()> cVoice{};

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+struct Table;
+}
+
 namespace root {
 
 // The ten voice columns of a catalogue record, in table order.
@@ -31,6 +35,8 @@ struct RootTables {
 // not empty; every record with a name, a base, one of the six card kinds, one of the two
 // origins, and voices that the bank holds. LibraryError naming file and line otherwise.
 RootTables loadRootTables(const std::filesystem::path& folder);
+// The same checks on tables already read.
+RootTables checkRootTables(const platform::Table& bank, const platform::Table& catalogue);
 
 // Where the tables of a library lie: the folder "tables" beside the library folder that holds
 // `dataFile`, when it has them; else the shipped tables.

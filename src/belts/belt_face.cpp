@@ -1,0 +1,54 @@
+#include "belts/belt_face.h"
+
+#include "belts/belt_clip.h"
+#include "belts/belt_unit.h"
+#include "clips/area_animation_parrent.h"
+#include "clips/symbol_reload.h"
+
+namespace belts {
+
+BeltFace::BeltFace(platform::ClipInit init) : Clip(std::move(init)) {
+    for (const char* name : {"areaUnit", "areaDriver", "activeLeftButton", "activeRightButton"}) expectChild(name);
+    (void)areaAnimation();
+    onFrame(1, [this] { isActiveDecade = false; });
+}
+
+BeltClip& BeltFace::beltClip() const {
+    auto* belt = dynamic_cast<BeltClip*>(parent());
+    if (!belt) throw platform::ChildNotFound(path() + " is in no belt clip");
+    return *belt;
+}
+
+platform::Clip& BeltFace::areaUnit() const { return child<platform::Clip>("areaUnit"); }
+platform::Clip& BeltFace::areaDriver() const { return child<platform::Clip>("areaDriver"); }
+clips::areaAnimation_parrent& BeltFace::areaAnimation() const { return child<clips::areaAnimation_parrent>("areaAnimation"); }
+platform::Clip& BeltFace::activeLeftButton() const { return child<platform::Clip>("activeLeftButton"); }
+platform::Clip& BeltFace::activeRightButton() const { return child<platform::Clip>("activeRightButton"); }
+
+void BeltFace::changeUnitDriver(const std::string& unit) { clips::symbolReload(areaUnit(), "unit_" + unit, "unitDriver"); }
+
+void BeltFace::setUnitToBelt() {
+    try {
+        if (auto* unit = dynamic_cast<BeltUnit*>(areaUnit().getChildAt(0))) unit->setUnitToBelt();
+    } catch (...) {
+    }
+}
+
+void BeltFace::reloadCard(const std::string& card) {
+    try {
+        if (auto* unit = dynamic_cast<BeltUnit*>(areaUnit().getChildAt(0))) unit->reloadCard(card);
+    } catch (...) {
+    }
+}
+
+void BeltFace::handlesPlay(const char* label) {
+    activeLeftButton().gotoAndPlay(label);
+    activeRightButton().gotoAndPlay(label);
+}
+
+void BeltFace::handlesStop(const char* label) {
+    activeLeftButton().gotoAndStop(label);
+    activeRightButton().gotoAndStop(label);
+}
+
+}  // namespace belts

@@ -1,0 +1,44 @@
+#pragma once
+// What every belt face shares: the unit holder `areaUnit` and its hand-off, the card-kind animation
+// holder `areaAnimation`, the buckle or gun `areaDriver`, the two handles, and the open flag
+// `isActiveDecade` (false when the face is first shown).
+#include <string>
+
+#include "platform/clip.h"
+#include "root/services.h"
+
+namespace clips {
+class areaAnimation_parrent;
+}
+
+namespace belts {
+
+class BeltClip;
+
+class BeltFace : public platform::Clip, public root::FaceOpenFlag {
+public:
+    explicit BeltFace(platform::ClipInit init);
+
+    // Swaps "unit_<unit>" into the unit holder under the name "unitDriver". Catches nothing: a
+    // unit without a class throws before anything changes.
+    void changeUnitDriver(const std::string& unit);
+    // Asks the unit on show to attach; nothing when it cannot (every failure is dropped).
+    void setUnitToBelt();
+    // Hands the card to the unit on show; nothing when it cannot (every failure is dropped).
+    void reloadCard(const std::string& card);
+
+    // The belt clip the face sits in (its parent).
+    [[nodiscard]] BeltClip& beltClip() const;
+    [[nodiscard]] platform::Clip& areaUnit() const;
+    [[nodiscard]] platform::Clip& areaDriver() const;
+    [[nodiscard]] clips::areaAnimation_parrent& areaAnimation() const;
+    [[nodiscard]] platform::Clip& activeLeftButton() const;
+    [[nodiscard]] platform::Clip& activeRightButton() const;
+
+protected:
+    // Sends both handles to `label`, playing or stopped.
+    void handlesPlay(const char* label);
+    void handlesStop(const char* label);
+};
+
+}  // namespace belts

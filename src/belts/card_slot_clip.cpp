@@ -1,0 +1,85 @@
+#include "belts/card_slot_clip.h"
+
+#include "belts/sound_chain.h"
+#include "clips/card_clip.h"
+#include "clips/symbol_reload.h"
+#include "platform/stage.h"
+
+namespace belts {
+
+CardSlotClip::CardSlotClip(platform::ClipInit init) : Clip(std::move(init)) {
+    expectChild("itemSentai");
+    if (clipClass().frameOf("none") != 1)
+        throw platform::LibraryError("class " + className() + ": a card slot needs \"none\" on frame 1");
+    onFrame(1, [this] { enterNone(); });
+}
+
+void CardSlotClip::enterNone() {
+    stop();
+    isActiveCard = false;
+    gavvBelt = parent();
+}
+
+platform::Clip& CardSlotClip::itemSentai() const { return child<platform::Clip>("itemSentai"); }
+
+platform::Clip* CardSlotClip::cardOnShow() const { return dynamic_cast<platform::Clip*>(itemSentai().getChildAt(0)); }
+
+void CardSlotClip::itemReload(const std::string& cardName) {
+    clips::symbolReload(itemSentai(), cardName, "ridecard");
+    gotoAndStop("ready");
+}
+
+void CardSlotClip::openRideCard() {
+    if (auto* card = dynamic_cast<clips::CardClip*>(cardOnShow())) card->openRideCard();
+}
+
+bool openOrPushIn(CardSlotClip& slot) {
+    if (!slot.isActiveCard) {
+        slot.isActiveCard = true;
+        slot.gotoAndStop("open");
+        return false;
+    }
+    root::LoadedCard& card = rider(slot).itemLeft;
+    if (card.indriver) return false;
+    slot.stage().stopAll();
+    card.indriver = true;
+    slot.gotoAndPlay("active");
+    return true;
+}
+
+UprightCardSlot::UprightCardSlot(platform::ClipInit init) : CardSlotClip(std::move(init)) {
+    onFrame(3, [this] { openRideCard(); });
+    onFrame(6, [this] { stop(); });
+}
+
+HorizontalCardSlot::HorizontalCardSlot(platform::ClipInit init) : CardSlotClip(std::move(init)) {
+    onFrame(11, [this] { stop(); });
+}
+
+DiendOverSlot::DiendOverSlot(platform::ClipInit init) : CardSlotClip(std::move(init)) {
+    onFrame(3, [this] { openRideCard(); });
+    onFrame(kHandOverFrame, [this] { handOver(); });
+}
+
+void DiendOverSlot::handOver() {
+    stop();
+    // Not guarded: a card the gun cannot show leaves this slot stopped here, still open.
+    if (!gavvBelt) throw platform::ChildNotFound(path() + " is in no belt face");
+    auto& inner = gavvBelt->child<platform::Clip>("areaDriver").child<platform::Clip>("legendDriver").child<CardSlotClip>("areaCard");
+    inner.itemReload(rider(*this).itemLeft.name);
+    gotoAndStop("none");
+}
+
+void DiendInnerSlot::itemReload(const std::string& cardName) {
+    clips::symbolReload(itemSentai(), cardName, "ridecard");
+    holdInGun();
+    gotoAndStop("ready");
+}
+
+void DiendInnerSlot::openRideCard() { holdInGun(); }
+
+void DiendInnerSlot::holdInGun() {
+    if (auto* card = dynamic_cast<clips::CardClip*>(cardOnShow())) card->gotoAndStop(clips::CardClip::kGunFrame);
+}
+
+}  // namespace belts

@@ -1,0 +1,58 @@
+#include "belts/decade_belt_clip.h"
+
+#include "belts/belt_face.h"
+#include "belts/card_slot_clip.h"
+#include "belts/sound_chain.h"
+#include "root/app_root.h"
+
+namespace belts {
+
+DecadeBeltClip::DecadeBeltClip(platform::ClipInit init) : BeltClip(std::move(init)) {
+    (void)uprightSlot();
+    (void)horizontalSlot();
+    onFrame(1, [this] { firstShown(); });
+}
+
+void DecadeBeltClip::firstShown() {
+    selectUnit().visible = false;
+    isUnitInBelt = false;
+    selectCard().gotoAndStop("disable");
+}
+
+CardSlotClip& DecadeBeltClip::uprightSlot() const {
+    return henshinBelt().areaDriver().child<platform::Clip>("legendDriver").child<CardSlotClip>("areaCard");
+}
+
+CardSlotClip& DecadeBeltClip::horizontalSlot() const {
+    return henshinBelt().areaDriver().child<platform::Clip>("legendDriverHozital").child<CardSlotClip>("areaCard");
+}
+
+void DecadeBeltClip::reloadCard(const std::string& card) {
+    CardSlotClip& slot = rider(*this).unitName.empty() ? uprightSlot() : horizontalSlot();
+    slot.itemReload(card);
+}
+
+void DecadeBeltClip::setUnitToBelt() {
+    BeltFace& face = henshinBelt();
+    face.areaDriver().gotoAndPlay("unit");
+    face.setUnitToBelt();
+    if (rider(*this).unitName != "kamenriser") root::appRoot(*this).clearDataCardLeft();
+    selectCard().gotoAndStop("none");
+    isUnitInBelt = true;
+}
+
+void DecadeBeltClip::clearBeltData() {
+    BeltFace& face = henshinBelt();
+    if (!face.isActiveDecade) {
+        // Opens the belt without a sound, so that the next card can be pushed in.
+        face.activeLeftButton().gotoAndPlay("active");
+        face.activeRightButton().gotoAndPlay("active");
+        face.areaDriver().gotoAndPlay("active");
+        face.isActiveDecade = true;
+        selectUnit().visible = true;
+    }
+    const bool unitOnBelt = !rider(*this).unitName.empty() && isUnitInBelt;
+    (unitOnBelt ? horizontalSlot() : uprightSlot()).gotoAndStop("none");
+}
+
+}  // namespace belts

@@ -1,0 +1,25 @@
+#pragma once
+// The Decade-family belt clips henshinbelt_decade, henshinbelt_decade09 and henshinbelt_darkdecade:
+// the card goes to the upright circle's slot, or to the horizontal circle's while a unit is named.
+#include "belts/belt_clip.h"
+
+namespace belts {
+
+class CardSlotClip;
+
+class DecadeBeltClip : public BeltClip {
+public:
+    explicit DecadeBeltClip(platform::ClipInit init);
+
+    void reloadCard(const std::string& card) override;
+    void setUnitToBelt() override;
+    void clearBeltData() override;
+
+    [[nodiscard]] CardSlotClip& uprightSlot() const;
+    [[nodiscard]] CardSlotClip& horizontalSlot() const;
+
+private:
+    void firstShown();
+};
+
+}  // namespace belts

@@ -1,0 +1,38 @@
+#include "belts/register.h"
+
+#include "belts/belt_holder.h"
+#include "belts/card_circle.h"
+#include "belts/card_slot_clip.h"
+#include "belts/decade_belt_clip.h"
+#include "belts/decade_face.h"
+#include "belts/diend_belt_clip.h"
+#include "belts/diend_face.h"
+#include "platform/library.h"
+
+namespace belts {
+
+void registerBehaviours(platform::Library& library) {
+    library.registerClass<BeltHolder>("areaHenshinBeltParent");
+    for (const char* belt : {"henshinbelt_decade", "henshinbelt_decade09", "henshinbelt_darkdecade"})
+        library.registerClass<DecadeBeltClip>(belt);
+    for (const char* belt : {"henshinbelt_diend", "henshinbelt_diend09"}) library.registerClass<DiendBeltClip>(belt);
+    for (const auto& [face, style] : DecadeFaceStyle::faces()) {
+        DecadeFaceStyle s = style;
+        library.registerBehaviour(face, [s](platform::ClipInit init) { return std::make_shared<DecadeFace>(std::move(init), s); });
+    }
+    for (bool voice2009 : {false, true})
+        library.registerBehaviour(voice2009 ? "Symbol1_diend09" : "Symbol1_diend", [voice2009](platform::ClipInit init) {
+            return std::make_shared<DiendFace>(std::move(init), voice2009);
+        });
+    for (const auto& [circle, chain] : UprightCircle::circles()) {
+        InsertChainSounds c = chain;
+        library.registerBehaviour(circle, [c](platform::ClipInit init) { return std::make_shared<UprightCircle>(std::move(init), c); });
+    }
+    library.registerClass<HorizontalCircle>("darkdecade_cricle1");
+    library.registerClass<UprightCardSlot>("Symbol248_decade");
+    library.registerClass<HorizontalCardSlot>("Symbol248_decadehozital");
+    library.registerClass<DiendOverSlot>("Symbol248_diendOver");
+    library.registerClass<DiendInnerSlot>("Symbol248_diend");
+}
+
+}  // namespace belts

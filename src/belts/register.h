@@ -1,0 +1,9 @@
+#pragma once
+namespace platform {
+class Library;
+}
+namespace belts {
+// Registers the belts' behaviour classes: the belt holder, the belt clips, the belt faces, the card
+// circles and the card slots.
+void registerBehaviours(platform::Library& library);
+}  // namespace belts

@@ -1,0 +1,124 @@
+#include "menus/item_chooser.h"
+
+#include "belts/belt_holder.h"
+#include "clips/symbol5_legend.h"
+#include "menus/reach.h"
+#include "platform/stage.h"
+#include "root/app_root.h"
+
+namespace menus {
+
+const std::array<ItemChooser::BeltChoice, 5> ItemChooser::beltChoices = {{
+    {"menuItemDecade", "decade", "decade", "disable"},
+    {"menuItemDarkDecade", "darkdecade", "darkdecade", "disable"},
+    {"menuItemDecade09", "decade09", "decade", "disable"},
+    {"menuItemDiend", "diend", "diend", "none"},
+    {"menuItemDiend09", "diend09", "diend", "none"},
+}};
+
+const std::array<ItemChooser::UnitChoice, 4> ItemChooser::unitChoices = {{
+    {"menuItemKamenriser", "kamenriser", &ItemChooser::kamenriserStartSound},
+    {"menuItemKtouch21", "ktouch21", &ItemChooser::ktouch21StartSound},
+    {"menuItemKtouch", "ktouch", &ItemChooser::ktouchStartSound},
+    {"menuItemKtouchDiend", "ktouchdiend", &ItemChooser::ktouchStartSound},
+}};
+
+namespace {
+
+// The belt holder; ChildNotFound when the screen on show has none.
+belts::BeltHolder& holderOf(const platform::DisplayObject& clip) {
+    auto* holder = beltHolder(clip);
+    if (!holder) throw platform::ChildNotFound("the screen on show has no belt holder areaHenshinBelt");
+    return *holder;
+}
+
+}  // namespace
+
+ItemChooser::ItemChooser(platform::ClipInit init) : Clip(std::move(init)) {
+    expectChild("buttonClose");
+    expectChild("menuItemLegendMagnum");
+    expectChild("menuItemRidebook");
+    for (const auto& b : beltChoices) expectChild(b.button);
+    for (const auto& u : unitChoices) expectChild(u.button);
+    onFrame("none", [this] { stop(); });
+    onFrame("driver", [this] { enterDriver(); });
+    onFrame("unit", [this] { enterUnit(); });
+    onFrame("legendwp", [this] { enterWeapon(); });
+}
+
+void ItemChooser::wireClose() {
+    auto& close = child<platform::DisplayObject>("buttonClose");
+    if (wiredClose_.lock().get() == &close) return;
+    wiredClose_ = close.weak_from_this();
+    close.onTap([this](platform::PointerEvent&) { gotoAndStop("none"); });
+}
+
+void ItemChooser::enterDriver() {
+    wireClose();
+    for (const auto& b : beltChoices)
+        child<platform::DisplayObject>(b.button).onTap([this, &b](platform::PointerEvent&) { pickBelt(b); });
+}
+
+void ItemChooser::enterUnit() {
+    wireClose();
+    auto& root = root::appRoot(*this);
+    kamenriserStartSound = root.commonSoundNeo("kamenriserStartSound");
+    ktouch21StartSound = root.commonSoundNeo("ktouch21StartSound");
+    ktouchStartSound = root.commonSoundNeo("ktouchStartSound");
+    for (const auto& u : unitChoices)
+        child<platform::DisplayObject>(u.button).onTap([this, &u](platform::PointerEvent&) { pickUnit(u); });
+}
+
+void ItemChooser::enterWeapon() {
+    wireClose();
+    ridebookStartSound = root::appRoot(*this).commonSoundNeo("ridebookStartSound");
+    child<platform::DisplayObject>("menuItemRidebook").onTap([this](platform::PointerEvent&) { pickRidebook(); });
+}
+
+void ItemChooser::selectHenshinBelt(const std::string& belt) {
+    auto& root = root::appRoot(*this);
+    stage().stopAll();
+    root.clearDataCardLeft();
+    root.riderMember.unitName = "";
+    root.riderMember.henshinBelt = belt;
+    holderOf(*this).beltReload(belt);
+}
+
+void ItemChooser::pickBelt(const BeltChoice& choice) {
+    selectHenshinBelt(choice.belt);
+    auto& root = root::appRoot(*this);
+    root.child<clips::Symbol5_legend>("areaForm").formBaseReload(choice.form);
+    root.riderMember.menuRideEra = "heisei";
+    root.riderMember.menuSelect = "decade";
+    holderOf(*this).setMenuCardMode(choice.cardMode);
+    gotoAndStop("none");
+}
+
+void ItemChooser::selectHenshinKtouch(const std::string& unit) {
+    auto& r = root::appRoot(*this).riderMember;
+    if (r.unitName != unit) {
+        stage().stopAll();
+        r.unitName = unit;
+        holderOf(*this).reloadUnit(unit);
+    }
+    gotoAndStop("none");
+}
+
+void ItemChooser::pickUnit(const UnitChoice& choice) {
+    selectHenshinKtouch(choice.unit);
+    if (const auto& sound = this->*choice.startSound) sound->play(0, 0);
+}
+
+void ItemChooser::selectWeaponLegend(const std::string& weapon) {
+    stage().stopAll();
+    rootChild(*this, "areaLegendWeapon").gotoAndStop(weapon);
+    rootChild(*this, "displayLegendWeapon").gotoAndStop("remove");
+    gotoAndStop("none");
+}
+
+void ItemChooser::pickRidebook() {
+    selectWeaponLegend("ridebook");
+    if (ridebookStartSound) ridebookStartSound->play(0, 0);
+}
+
+}  // namespace menus

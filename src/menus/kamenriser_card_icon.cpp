@@ -1,0 +1,38 @@
+#include "menus/kamenriser_card_icon.h"
+
+#include "menus/reach.h"
+#include "menus/unit_services.h"
+#include "platform/stage.h"
+#include "root/app_root.h"
+
+namespace menus {
+
+KamenriserCardIcon::KamenriserCardIcon(platform::ClipInit init) : Clip(std::move(init)) {
+    expectChild("activeButton");
+    expectChild("removeButton");
+    onFrame("none", [this] {
+        child<platform::DisplayObject>("activeButton").onTap([this](platform::PointerEvent&) { openUnitMenu(); });
+    });
+    onFrame("remove", [this] {
+        kamenriserCardOutSound = root::appRoot(*this).commonSoundNeo("kamenriserCardOutSound");
+        child<platform::DisplayObject>("removeButton").onTap([this](platform::PointerEvent&) { takeUnitCardOut(); });
+    });
+}
+
+void KamenriserCardIcon::openUnitMenu() {
+    root::appRoot(*this).riderMember.menuSelect = "kamenrisermenu";
+    rootChild(*this, "areaMenuList").gotoAndStop("active");
+}
+
+void KamenriserCardIcon::takeUnitCardOut() {
+    auto* unit = dynamic_cast<platform::Container*>(parent());
+    auto* host = dynamic_cast<KamenriserCardHost*>(parent());
+    if (!unit || !host) throw platform::ChildNotFound(path() + ": the icon is not in the Kamen Riser unit");
+    stage().stopAll();
+    if (host->isCardIndriver() && kamenriserCardOutSound) kamenriserCardOutSound->play(0, 0);
+    host->clearData();
+    unit->child<platform::Container>("itemUnit").child<platform::Clip>("areaCard").gotoAndStop("none");
+    gotoAndStop("none");
+}
+
+}  // namespace menus

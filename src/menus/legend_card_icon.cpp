@@ -1,0 +1,45 @@
+#include "menus/legend_card_icon.h"
+
+#include "menus/reach.h"
+#include "platform/stage.h"
+#include "root/app_root.h"
+
+namespace menus {
+
+LegendCardIcon::LegendCardIcon(platform::ClipInit init) : Clip(std::move(init)) {
+    expectChild("activeButton");
+    expectChild("removeButton");
+    expectChild("disableButton");
+    onFrame("none", [this] {
+        child<platform::DisplayObject>("activeButton").onTap([this](platform::PointerEvent&) { openLegendMenu(); });
+    });
+    onFrame("remove", [this] {
+        legendriverOutCardSound = root::appRoot(*this).commonSoundNeo("legendriverOutCardSound");
+        child<platform::DisplayObject>("removeButton").onTap([this](platform::PointerEvent&) { takeCardOut(); });
+    });
+}
+
+void LegendCardIcon::openLegendMenu() {
+    root::appRoot(*this).riderMember.menuSelect = "legend";
+    rootChild(*this, "areaMenuList").gotoAndStop("active");
+}
+
+void LegendCardIcon::takeCardOut() {
+    auto& root = root::appRoot(*this);
+    const auto& r = root.riderMember;
+    if (r.itemLeft.name.empty()) return;
+    gotoAndStop("none");
+    stage().stopAll();
+    if (r.unitName == "ktouch21") return;  // the card stays loaded
+    root.clearDataCardLeft();
+    if (r.unitName == "kamenriser") {
+        auto& unitHolder = root.child<platform::Container>("areaDecadriver").child<platform::Container>("areaUnit");
+        auto& riser = unitHolder.childAt<platform::Container>(0);
+        riser.child<platform::Container>("areaRiser").child<platform::Clip>("areaCard").gotoAndStop("none");
+    } else {
+        root.clearDataLegend();
+    }
+    if (legendriverOutCardSound) legendriverOutCardSound->play(0, 0);
+}
+
+}  // namespace menus

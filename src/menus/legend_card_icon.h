@@ -1,0 +1,21 @@
+#pragma once
+// The legend card icon menuIconSelect_card_legend on the legend screen: "none" opens the card
+// menu on the list "legend"; "remove" takes the loaded card out of the legend driver (or of the
+// riser mounted on it) and returns to "none". Nothing in this system sets it to "remove".
+#include "platform/clip.h"
+#include "platform/sound.h"
+
+namespace menus {
+
+class LegendCardIcon : public platform::Clip {
+public:
+    explicit LegendCardIcon(platform::ClipInit init);
+
+    platform::SoundPtr legendriverOutCardSound;  // made anew each time the icon enters "remove"
+
+private:
+    void openLegendMenu();
+    void takeCardOut();
+};
+
+}  // namespace menus

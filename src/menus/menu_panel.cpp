@@ -1,0 +1,26 @@
+#include "menus/menu_panel.h"
+
+#include "menus/menu_base.h"
+#include "root/app_root.h"
+
+namespace menus {
+
+MenuPanel::MenuPanel(platform::ClipInit init) : Clip(std::move(init)) {
+    expectChild("okButton");
+    expectChild("menuBase");
+    onFrame("active", [this] { enterActive(); });
+}
+
+MenuBase* MenuPanel::menuBase() const { return dynamic_cast<MenuBase*>(getChildByName("menuBase")); }
+
+void MenuPanel::enterActive() {
+    child<platform::DisplayObject>("okButton").onTap([this](platform::PointerEvent&) { okTapped(); });
+}
+
+void MenuPanel::okTapped() { gotoAndStop("none"); }
+
+MenuPanel& menuPanel(const platform::DisplayObject& anyClip) {
+    return root::appRoot(anyClip).child<MenuPanel>("areaMenuList");
+}
+
+}  // namespace menus

@@ -1,0 +1,12 @@
+#include "menus/notice.h"
+
+namespace menus {
+
+Notice::Notice(platform::ClipInit init) : Clip(std::move(init)) {
+    expectChild("buttonClose");
+    onFrame("active", [this] {
+        child<platform::DisplayObject>("buttonClose").onTap([this](platform::PointerEvent&) { gotoAndStop("none"); });
+    });
+}
+
+}  // namespace menus

@@ -1,0 +1,13 @@
+#pragma once
+// The information notice Symbol147 (the root's areaNoti): closed on "none", open on "active",
+// where its close button closes it. Its content is drawing only.
+#include "platform/clip.h"
+
+namespace menus {
+
+class Notice : public platform::Clip {
+public:
+    explicit Notice(platform::ClipInit init);
+};
+
+}  // namespace menus
