@@ -5,7 +5,7 @@ the 29 card lists menuchild_<list> (card_lists.tsv), the menu base Symbol16 with
 class menuitem_<card> per card name, drawn with the card's name.
 
 Run from the repository root after changing one of those tables:
-    python3 src/menus/tools/make_menu_library.py
+    python3 scripts/make_menu_library.py
 The menus tests check that the file matches the tables.
 """
 import csv
@@ -13,7 +13,7 @@ import json
 import os
 import sys
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 TABLES = os.path.join(ROOT, "assets", "tables")
 OUT = os.path.join(ROOT, "assets", "library", "menus_lists.json")
 
