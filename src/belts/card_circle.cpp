@@ -7,7 +7,6 @@
 namespace belts {
 
 namespace {
-constexpr int kStandbyRepeats = 9999;
 constexpr const char* kOpenSound = "decadriverOpenSound";
 constexpr const char* kEndSound = "decadriverHenshinEndSound";
 const InsertChainSounds kDecadriverChain{"decadriverInsertSound", "decadriverLoopSound", KindCallSet::Ridecard};

@@ -5,6 +5,8 @@
 // circle `legendDriverHozital` takes it while a unit is named: every tap on its slot pushes the
 // card in and starts one more insert chain, and a tap on its base plays the card's voices.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "belts/card_kinds.h"
 #include "belts/sound_chain.h"

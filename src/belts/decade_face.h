@@ -4,6 +4,7 @@
 // sound and then the loaded card's voice chain, and the first such closing lets the card-kind
 // animation go on and marks the transformation done.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "belts/belt_face.h"

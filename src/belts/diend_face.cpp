@@ -8,7 +8,6 @@
 namespace belts {
 
 namespace {
-constexpr int kStandbyRepeats = 9999;
 constexpr const char* kInsert = "diendriverInsertCardSound";
 constexpr const char* kOpen = "diendriverOpenSound";
 constexpr const char* kOpenWithCard = "diendriverOpenWithCardSound";

@@ -4,6 +4,7 @@
 // the gun `areaDriver` opens or closes its slide, and opening it before the transformation plays
 // the card kind's call with the card-kind animation; the trigger `activeButtonOver` fires the
 // transformation once per card, then plain shots. Neither the gun nor a plain shot stops a sound.
+#include <functional>
 #include <string>
 
 #include "belts/belt_face.h"

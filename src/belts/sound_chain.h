@@ -18,6 +18,9 @@ class DisplayObject;
 
 namespace belts {
 
+// The repeat count of every standby loop of the belts: it plays until something stops all sound.
+inline constexpr int kStandbyRepeats = 9999;
+
 // Plays `sound` (repeatCount times in all; 0 counts as 1) and runs `next` when it completes, on
 // `owner`'s behalf: dropped with the owner, never run for a stopped channel. An empty sound plays
 // nothing and `next` never runs: the chain ends there, silently. True when a play was asked for.
