@@ -9,13 +9,10 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
-#include "app/behaviours.h"
-#include "app/scenario.h"
+#include "app/launch.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
 #include "platform/sdl/curl_http.h"
@@ -54,43 +51,20 @@ public:
     void event(int64_t ms, const std::string& line) override { std::cout << ms << ' ' << line << std::endl; }
 };
 
-// The library as a launch loads it; real sound files are looked for in <library>/sounds.
-void loadLibrary(platform::Library& library, const std::string& folder) {
-    app::registerBehaviours(library);
-    library.setAudioFolder(std::filesystem::path(folder) / "sounds");
-    library.loadFolder(folder);
-}
-
 int screenshot(const Args& args) {
     app::Script script;
-    if (!args.script.empty()) {
-        std::ifstream in(args.script, std::ios::binary);
-        if (!in) {
-            std::cerr << args.script << ": cannot be read\n";
-            return 2;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        script = app::parseScript(text.str(), args.script);
-    }
+    if (!args.script.empty()) script = app::readScript(args.script);
     platform::Library library;
-    loadLibrary(library, args.library);
+    app::loadLibrary(library, args.library);
     platform::SilentAudio audio;
-    platform::headless::ScriptedHttp http;
-    platform::Stage stage(library, audio, http);
-    http.attach(stage);
-    library.validate(stage);
-    platform::headless::LineLog log(&std::cout);
-    stage.setObserver(&log);
-    stage.start(args.root);
-    app::runScript(script, stage, http);
-    std::cout.flush();
-
-    TTF_Init();
-    IMG_Init(IMG_INIT_PNG);
-    std::string error = platform::sdl::writeScreenshot(stage, args.screenshot, CARDBELT_FONT);
-    IMG_Quit();
-    TTF_Quit();
+    std::string error;
+    app::runHeadless(library, audio, script, args.root, std::cout, [&](platform::Stage& stage) {
+        TTF_Init();
+        IMG_Init(IMG_INIT_PNG);
+        error = platform::sdl::writeScreenshot(stage, args.screenshot, CARDBELT_FONT);
+        IMG_Quit();
+        TTF_Quit();
+    });
     if (!error.empty()) {
         std::cerr << "cardbelt: " << error << '\n';
         return 1;
@@ -100,7 +74,7 @@ int screenshot(const Args& args) {
 
 int window(const Args& args) {
     platform::Library library;
-    loadLibrary(library, args.library);
+    app::loadLibrary(library, args.library);
 
     // Spoken placeholders for the sounds without a file are made in the background from the start.
     platform::sdl::VoiceMaker voices(platform::sdl::voiceCacheFolder());

@@ -1,15 +1,11 @@
 // cardbelt-run: starts the application headless as a launch does, runs a scenario script and
 // prints the event log. Exit 0 when the script ran; 2 with one message on standard error when the
 // script or the asset library cannot be used.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
-#include "app/behaviours.h"
-#include "app/scenario.h"
+#include "app/launch.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
-#include "platform/stage.h"
 
 #ifndef CARDBELT_LIBRARY_DIR
 #define CARDBELT_LIBRARY_DIR "assets/library"
@@ -35,38 +31,12 @@ int main(int argc, char** argv) {
     }
     if (scriptPath.empty()) return usage();
 
-    std::string text;
-    std::string fileName = scriptPath == "-" ? "<stdin>" : scriptPath;
-    if (scriptPath == "-") {
-        std::ostringstream buf;
-        buf << std::cin.rdbuf();
-        text = buf.str();
-    } else {
-        std::ifstream in(scriptPath, std::ios::binary);
-        if (!in) {
-            std::cerr << scriptPath << ": cannot be read\n";
-            return 2;
-        }
-        std::ostringstream buf;
-        buf << in.rdbuf();
-        text = buf.str();
-    }
-
     try {
-        app::Script script = app::parseScript(text, fileName);
+        app::Script script = app::readScript(scriptPath);
         platform::Library library;
-        app::registerBehaviours(library);
-        library.loadFolder(libraryDir);
+        app::loadLibrary(library, libraryDir);
         platform::headless::RecordingAudio audio;
-        platform::headless::ScriptedHttp http;
-        platform::Stage stage(library, audio, http);
-        http.attach(stage);
-        library.validate(stage);
-        platform::headless::LineLog log(&std::cout);
-        stage.setObserver(&log);
-        stage.start(rootClass);
-        app::runScript(script, stage, http);
-        std::cout.flush();
+        app::runHeadless(library, audio, script, rootClass, std::cout);
         return 0;
     } catch (const std::exception& e) {
         std::cout.flush();

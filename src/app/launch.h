@@ -1,0 +1,32 @@
+#pragma once
+// What both programs do to start the application: load the library as a launch does, read a
+// scenario script, and run a script headless on the virtual clock.
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "app/scenario.h"
+
+namespace platform {
+class AudioOut;
+class Library;
+class Stage;
+}  // namespace platform
+
+namespace app {
+
+// Registers every behaviour and loads the library folder; real sound files are looked for in its
+// sounds/ subfolder. LibraryError naming file, class and field on bad data.
+void loadLibrary(platform::Library& library, const std::string& folder);
+
+// Reads and parses a script from a file, or from standard input for "-". ScriptError when the
+// file cannot be read or a line is bad.
+Script readScript(const std::string& path);
+
+// Starts `rootClass` on a new stage with the scripted HTTP responder, writes the event log to
+// `out`, runs the script, and hands the stage to `after` (if any) before it is torn down.
+void runHeadless(const platform::Library& library, platform::AudioOut& audio, const Script& script,
+                 const std::string& rootClass, std::ostream& out,
+                 const std::function<void(platform::Stage&)>& after = {});
+
+}  // namespace app
