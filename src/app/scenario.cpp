@@ -144,7 +144,7 @@ void runScript(const Script& script, platform::Stage& stage, platform::headless:
         } else if (c.name == "legend") {
             auto* root = stage.root();
             if (!root || root->totalFrames() < 3) fail(script.file, c.line, "the root has no legend screen");
-            stage.guarded([&] { root->gotoAndStop(3); });
+            stage.event([&] { root->gotoAndStop(3); });
         } else if (c.name == "dump") {
             dumpTree(stage, target());
         }

@@ -104,7 +104,11 @@ bool Clip::hitsOwnDrawing(Point local) const {
 }
 
 void Clip::enterFrame(int target) {
-    if (dropped_ || target == frame_) return;
+    if (dropped_) {
+        stage_->noteDroppedReach(*this, "go-to");
+        return;
+    }
+    if (target == frame_) return;
     int old = frame_;
     frame_ = target;
     std::vector<std::shared_ptr<Clip>> made;

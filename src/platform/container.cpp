@@ -11,6 +11,7 @@ void Container::addChild(std::shared_ptr<DisplayObject> child) { addChildAt(std:
 
 void Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child) throw std::invalid_argument("addChildAt: no child");
+    if (dropped_) stage_->noteDroppedReach(*this, "child added");
     if (child->dropped_) throw std::logic_error("addChildAt: " + child->name + " was removed and cannot come back");
     for (const DisplayObject* p = this; p; p = p->parent_)
         if (p == child.get()) throw std::invalid_argument("addChildAt: a clip cannot hold itself");

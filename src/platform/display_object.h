@@ -48,6 +48,8 @@ public:
     // The pointer entered this object's area (children included) while a press is held.
     void onEnter(PointerHandler h) { handlers_.push_back({PointerType::Enter, std::move(h)}); }
     [[nodiscard]] bool hasHandlers(PointerType type) const;
+    // How many handlers of all types it has (tests watch that they do not pile up).
+    [[nodiscard]] size_t handlerCount() const { return handlers_.size(); }
 
     // Runs this object's handlers of the event's type, each inside its own failure boundary.
     void dispatch(PointerEvent& event);

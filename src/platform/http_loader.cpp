@@ -12,6 +12,7 @@ HttpLoader::HttpLoader(DisplayObject& owner) : state_(std::make_shared<HttpLoade
 }
 
 void HttpLoader::load(const std::string& url) {
+    if (auto owner = state_->owner.lock(); owner && owner->dropped()) state_->stage->noteDroppedReach(*owner, "load started");
     if (state_->request) state_->stage->cancelHttp(state_->request);
     state_->request = state_->stage->startHttp(state_, url);
 }

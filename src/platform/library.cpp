@@ -212,6 +212,14 @@ json parseJson(const std::string& data, const std::filesystem::path& file) {
         size_t upto = std::min(e.byte, data.size());
         long line = 1 + std::count(data.begin(), data.begin() + static_cast<long>(upto), '\n');
         throw LibraryError(file.string() + ":" + std::to_string(line) + ": not valid JSON");
+    } catch (const json::out_of_range& e) {
+        // A number too large for any type; the message quotes it but gives no position.
+        std::string what = e.what();
+        size_t open = what.find('\''), close = what.rfind('\'');
+        std::string number = open < close ? what.substr(open + 1, close - open - 1) : std::string();
+        size_t at = number.empty() ? std::string::npos : data.find(number);
+        long line = at == std::string::npos ? 1 : 1 + std::count(data.begin(), data.begin() + static_cast<long>(at), '\n');
+        throw LibraryError(file.string() + ":" + std::to_string(line) + ": a number out of range");
     }
 }
 

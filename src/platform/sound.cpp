@@ -15,6 +15,7 @@ void Channel::stop() {
 }
 
 void Channel::onComplete(DisplayObject& owner, std::function<void()> fn) {
+    if (owner.dropped()) owner.stage().noteDroppedReach(owner, "sound completion bound");
     if (!state_ || !state_->playing) return;
     state_->onComplete.push_back({owner.weak_from_this(), std::move(fn)});
 }

@@ -61,7 +61,7 @@ Clip& Stage::start(std::string_view rootClass) {
     auto root = makeClip(rootClass);
     if (!root) throw AssetNotFound(std::string(rootClass));
     root_ = root;
-    guarded([&] { root->start(); });
+    event([&] { root->start(); });
     return *root;
 }
 
@@ -70,7 +70,6 @@ void Stage::log(const std::string& line) {
 }
 
 void Stage::guarded(const std::function<void()>& fn) {
-    ++depth_;
     try {
         fn();
     } catch (const std::exception& e) {
@@ -78,6 +77,11 @@ void Stage::guarded(const std::function<void()>& fn) {
     } catch (...) {
         reportError("unknown failure");
     }
+}
+
+void Stage::event(const std::function<void()>& fn) {
+    ++depth_;
+    guarded(fn);
     if (--depth_ == 0) {
         // Freeing may drop more objects; loop until nothing is left.
         while (!impl_->graveyard.empty()) {
@@ -85,6 +89,12 @@ void Stage::guarded(const std::function<void()>& fn) {
             dead.clear();
         }
     }
+}
+
+void Stage::noteDroppedReach(const DisplayObject& object, const char* what) {
+    ++droppedReaches_;
+    auto* clip = dynamic_cast<const Clip*>(&object);
+    lastDroppedReach_ = (object.name.empty() ? "-" : object.name) + " (" + (clip ? clip->className() : "object") + "): " + what;
 }
 
 void Stage::keepUntilEventEnds(std::shared_ptr<DisplayObject> object) { impl_->graveyard.push_back(std::move(object)); }
@@ -121,7 +131,7 @@ void Stage::runUntil(int64_t us) {
             else
                 scheduleTimer(t, due + t->delayUs);
             auto ticks = t->onTick;
-            guarded([&] {
+            event([&] {
                 for (auto& fn : ticks) guarded(fn);
             });
         }
@@ -134,7 +144,7 @@ void Stage::runUntil(int64_t us) {
             audio_->finished(id);
             log("sound.complete ch=" + std::to_string(id));
             auto callbacks = std::move(ch->onComplete);
-            guarded([&] {
+            event([&] {
                 for (auto& cb : callbacks)
                     if (ownerLive(cb.owner)) guarded(cb.fn);
             });
@@ -151,7 +161,7 @@ void Stage::runUntil(int64_t us) {
             log(a.ok ? "http.complete" : "http.ioerror");
             if (!ownerLive(loader->owner)) continue;
             auto fns = a.ok ? loader->onComplete : loader->onIoError;
-            guarded([&] {
+            event([&] {
                 for (auto& fn : fns) guarded(fn);
             });
         }
@@ -171,7 +181,7 @@ void collectPlaying(const std::shared_ptr<DisplayObject>& o, std::vector<std::sh
 void Stage::frameTick() {
     ++tick_;
     if (!root_) return;
-    guarded([&] {
+    event([&] {
         std::vector<std::shared_ptr<Clip>> playing;
         collectPlaying(root_, playing);
         for (auto& clip : playing) {
@@ -319,6 +329,7 @@ bool Stage::canTakeInput(const DisplayObject& object) const {
 }
 
 void Stage::addStageListener(DisplayObject& owner, PointerType type, PointerHandler handler) {
+    if (owner.dropped()) noteDroppedReach(owner, "stage listener added");
     impl_->listeners.push_back({owner.weak_from_this(), type, std::move(handler)});
 }
 
@@ -357,7 +368,7 @@ void Stage::enterChain(DisplayObject* target, Point p) {
 }
 
 void Stage::press(Point p) {
-    guarded([&] {
+    event([&] {
         DisplayObject* target = hitTest(p);
         impl_->hoverChain.clear();
         enterChain(target, p);
@@ -370,11 +381,11 @@ void Stage::press(Point p) {
 
 void Stage::move(Point p) {
     if (!impl_->pressed) return;
-    guarded([&] { enterChain(hitTest(p), p); });
+    event([&] { enterChain(hitTest(p), p); });
 }
 
 void Stage::release(Point p) {
-    guarded([&] {
+    event([&] {
         DisplayObject* target = hitTest(p);
         bool wasPressed = impl_->pressed;
         auto pressTarget = impl_->pressTarget.lock();
@@ -392,7 +403,7 @@ bool Stage::tapOn(DisplayObject& target) {
     boundsOf(target, target.parent() ? target.parent()->stageMatrix() : Matrix{}, box);
     Point p = box.any ? Point{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2} : target.localToGlobal({0, 0});
     auto held = target.shared_from_this();
-    guarded([&] {
+    event([&] {
         impl_->hoverChain.clear();
         enterChain(&target, p);
         deliverPointer(PointerType::Press, p, &target);

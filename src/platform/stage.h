@@ -83,12 +83,23 @@ public:
     // Writes one event-log line stamped with the current time.
     void log(const std::string& line);
 
-    // Runs `fn` as one handler: a failure ends it alone and is written as an error line; clips
-    // dropped meanwhile are freed once the outermost handler returns.
+    // Runs `fn` as one handler: a failure ends it alone and is written as an error line.
     void guarded(const std::function<void()>& fn);
+    // Runs `fn` as one event of the run loop (guarded): objects dropped during it are freed when
+    // the outermost event returns. The stage's own entry points (start, input, runUntil) are
+    // events; code outside any event keeps what it drops alive until the next event ends.
+    void event(const std::function<void()>& fn);
     // Keeps a dropped object alive until the current event has been handled.
     void keepUntilEventEnds(std::shared_ptr<DisplayObject> object);
     [[nodiscard]] int liveClips() const { return liveClips_; }
+
+    // --- debug check: nothing may call into a dropped object
+    // Counts a call that reached a dropped object (a go-to on it, a child added to it, a callback
+    // bound to it); the call itself does nothing, as before. Tests watch the count.
+    void noteDroppedReach(const DisplayObject& object, const char* what);
+    [[nodiscard]] int64_t droppedReaches() const { return droppedReaches_; }
+    // "<instance> (<class>): <what>" of the last such call; empty when none.
+    [[nodiscard]] const std::string& lastDroppedReach() const { return lastDroppedReach_; }
 
     // --- backends' side
     // An HTTP answer for a request, to be delivered at `atUs` (not before now).
@@ -119,6 +130,8 @@ private:
     int64_t tick_ = 0;  // frame ticks done
     int depth_ = 0;
     int liveClips_ = 0;
+    int64_t droppedReaches_ = 0;
+    std::string lastDroppedReach_;
     std::unique_ptr<Impl> impl_;
 };
 

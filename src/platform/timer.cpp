@@ -16,6 +16,7 @@ Timer::Timer(DisplayObject& owner, int64_t delayMs, int repeatCount) : state_(st
 }
 
 void Timer::start() {
+    if (auto owner = state_->owner.lock(); owner && owner->dropped()) state_->stage->noteDroppedReach(*owner, "timer started");
     if (state_->running) return;
     state_->running = true;
     state_->stage->scheduleTimer(state_, state_->stage->nowUs() + state_->delayUs);

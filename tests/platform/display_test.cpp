@@ -84,3 +84,21 @@ TEST(Display, ReplaceChildAtKeepsOtherChildrenAndStartsTheNewOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Display, ADroppedChildLivesUntilTheEventThatDroppedItEnds) {
+    World w(R"({"clips": {"leaf": {}, "kid": {"frames": 2, "stops": [1, 2]},
+                "box": {"children": [{"name": "a", "class": "leaf"}]}}})",
+            {"kid"});
+    auto& box = w.start("box");
+    std::weak_ptr<platform::DisplayObject> old = box.getChildAt(0)->weak_from_this();
+    // Outside any event (as a test or tool calls in): the new child's first-frame script runs as
+    // a handler of its own, which must not free what the caller just dropped.
+    box.replaceChildAt(0, w.stage->makeClip("kid"));
+    EXPECT_FALSE(old.expired());
+    w.stage->event([&] { box.replaceChildAt(0, w.stage->makeClip("kid")); });
+    EXPECT_TRUE(old.expired()) << "the next event's end frees everything dropped before it";
+}
+
+}  // namespace

@@ -25,7 +25,7 @@ TEST(Timeline, ChildrenExistOnlyOnTheirFramesAndAreMadeAnewOnReentry) {
     Clip& host = w.start("host");
     EXPECT_EQ(host.getChildByName("kid"), nullptr);
     // Removed clips stay alive until the current event ends; hold the test's steps in one event.
-    w.stage->guarded([&] {
+    w.stage->event([&] {
     platform::DisplayObject* always = host.getChildByName("always");
 
     host.gotoAndStop(2);

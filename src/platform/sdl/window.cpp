@@ -91,7 +91,7 @@ void Window::handle(const SDL_Event& e) {
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else if (e.key.keysym.sym == SDLK_l) {
             if (Clip* root = stage_.root(); root && root->totalFrames() >= 3)
-                stage_.guarded([&] { root->gotoAndStop(3); });
+                stage_.event([&] { root->gotoAndStop(3); });
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
