@@ -156,8 +156,7 @@ bool AppRoot::findInArray(const std::string& cardName, bool fromMenu) {
         card.base = e.base;
         card.cardType = e.cardType;
         card.originType = e.originType;
-        for (size_t v = 0; v < entryVoices.size(); ++v) card.*loadedVoices[v] = e.*entryVoices[v];
-        card.legendMagnumSound = e.legendMagnumSound;
+        static_cast<CardVoices&>(card) = e;  // every voice, an absent one as empty
         return true;
     }
     return false;
@@ -171,8 +170,7 @@ void AppRoot::clearDataCardLeft() {
     card.name.clear();
     card.base.clear();
     card.cardType.clear();
-    for (auto field : loadedVoices) (card.*field).reset();
-    card.legendMagnumSound.reset();
+    static_cast<CardVoices&>(card) = CardVoices{};
 }
 
 void AppRoot::clearDataOther() { riderMember.itemOther = OtherCard{}; }

@@ -10,17 +10,15 @@
 
 namespace root {
 
-// The voice fields of a record and of the loaded card, in the order of `voiceColumns`.
-inline constexpr std::array<SoundRef CardEntry::*, voiceColumns.size()> entryVoices = {
-    &CardEntry::onlyNameSound,      &CardEntry::extraNameSound,        &CardEntry::henshinSound,
-    &CardEntry::henshin09Sound,     &CardEntry::legendNameSound,       &CardEntry::legendHenshinSound,
-    &CardEntry::legendFinishNameSound, &CardEntry::legendFinalNameSound, &CardEntry::legendFinalHenshinSound,
-    &CardEntry::legendFinalAttackSound};
-inline constexpr std::array<SoundRef LoadedCard::*, voiceColumns.size()> loadedVoices = {
-    &LoadedCard::onlyNameSound,      &LoadedCard::extraNameSound,        &LoadedCard::henshinSound,
-    &LoadedCard::henshin09Sound,     &LoadedCard::legendNameSound,       &LoadedCard::legendHenshinSound,
-    &LoadedCard::legendFinishNameSound, &LoadedCard::legendFinalNameSound, &LoadedCard::legendFinalHenshinSound,
-    &LoadedCard::legendFinalAttackSound};
+// The voice fields that the catalogue table fills, in the order of `voiceColumns`; a record and
+// the loaded card hold them alike.
+inline constexpr std::array<SoundRef CardVoices::*, voiceColumns.size()> voiceFields = {
+    &CardVoices::onlyNameSound,      &CardVoices::extraNameSound,        &CardVoices::henshinSound,
+    &CardVoices::henshin09Sound,     &CardVoices::legendNameSound,       &CardVoices::legendHenshinSound,
+    &CardVoices::legendFinishNameSound, &CardVoices::legendFinalNameSound, &CardVoices::legendFinalHenshinSound,
+    &CardVoices::legendFinalAttackSound};
+inline constexpr auto& entryVoices = voiceFields;
+inline constexpr auto& loadedVoices = voiceFields;
 
 // One record per row, in row order; each voice is the bank's object of that name (null when
 // the row names none).

@@ -9,16 +9,20 @@ namespace root {
 
 using SoundRef = platform::SoundPtr;
 
+// The voices of a card: the belts' voices, then the legend voices.
+struct CardVoices {
+    SoundRef onlyNameSound, extraNameSound, henshinSound, henshin09Sound;
+    SoundRef legendNameSound, legendHenshinSound, legendMagnumSound, legendFinishNameSound;
+    SoundRef legendFinalNameSound, legendFinalHenshinSound, legendFinalAttackSound;
+};
+
 // The card loaded into the belt or the legend driver.
-struct LoadedCard {
+struct LoadedCard : CardVoices {
     bool indriver = false;
     std::string name;
     std::string base;
     std::string cardType;
     std::string originType;
-    SoundRef onlyNameSound, extraNameSound, henshinSound, henshin09Sound;
-    SoundRef legendNameSound, legendHenshinSound, legendMagnumSound, legendFinishNameSound;
-    SoundRef legendFinalNameSound, legendFinalHenshinSound, legendFinalAttackSound;
 };
 
 // The legend weapon's secondary card; nothing fills it.
@@ -41,14 +45,11 @@ struct RiderMember {
 };
 
 // One record of the card catalogue.
-struct CardEntry {
+struct CardEntry : CardVoices {
     std::string name;
     std::string base;
     std::string cardType;
     std::string originType;
-    SoundRef onlyNameSound, extraNameSound, henshinSound, henshin09Sound;
-    SoundRef legendNameSound, legendHenshinSound, legendMagnumSound, legendFinishNameSound;
-    SoundRef legendFinalNameSound, legendFinalHenshinSound, legendFinalAttackSound;
 };
 
 }  // namespace root
