@@ -34,32 +34,50 @@ std::string refused(const std::string& message, const std::regex& place) {
 
 }  // namespace
 
-std::string feedLibrary(std::string_view data) {
-    const std::string file = CARDBELT_LIBRARY_DIR "/fuzz.json";
-    // The data file (with a line, or a class and field, where the problem is inside it), or a
-    // table of a family with its line.
-    static const std::regex place("^(" + std::regex_replace(file, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
-                                  "(:[0-9]+)?: |[^:\n]+\\.tsv(:[0-9]+)?: )");
-    platform::Library library;
+namespace {
+const std::string libraryFile = CARDBELT_LIBRARY_DIR "/fuzz.json";
+
+// Loads the data as assets/library/fuzz.json with every behaviour registered, and validates it.
+void loadAndValidate(platform::Library& library, std::string_view data) {
     app::registerBehaviours(library);
     platform::SilentAudio audio;
     platform::headless::ScriptedHttp http;
-    {
-        platform::Stage stage(library, audio, http);
-        try {
-            library.loadString(std::string(data), file);
-            library.validate(stage);
-        } catch (const platform::LibraryError& e) {
-            return refused(e.what(), place);
-        } catch (const std::exception& e) {
-            return escaped(e);
-        } catch (...) {
-            return "escaped a failure that is no std::exception";
-        }
+    platform::Stage stage(library, audio, http);
+    library.loadString(std::string(data), libraryFile);
+    library.validate(stage);
+}
+}  // namespace
+
+std::string libraryRefusal(std::string_view data) {
+    platform::Library library;
+    try {
+        loadAndValidate(library, data);
+    } catch (const platform::LibraryError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string feedLibrary(std::string_view data) {
+    // The data file (with a line, or a class and field, where the problem is inside it), or a
+    // table of a family with its line.
+    static const std::regex place("^(" + std::regex_replace(libraryFile, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+                                  "(:[0-9]+)?: |[^:\n]+\\.tsv(:[0-9]+)?: )");
+    platform::Library library;
+    try {
+        loadAndValidate(library, data);
+    } catch (const platform::LibraryError& e) {
+        return refused(e.what(), place);
+    } catch (const std::exception& e) {
+        return escaped(e);
+    } catch (...) {
+        return "escaped a failure that is no std::exception";
     }
     auto names = library.clipNames();
     if (names.empty()) return {};
     try {
+        platform::SilentAudio audio;
+        platform::headless::ScriptedHttp http;
         platform::Stage stage(library, audio, http);
         http.attach(stage);
         stage.start(names.front());

@@ -16,6 +16,8 @@ namespace harness {
 // registered; a library that validates is started on its first clip class and run for a second
 // of virtual time with a tap in the middle of the stage.
 std::string feedLibrary(std::string_view data);
+// The message with which such a data file is refused when loaded and validated; empty if taken.
+std::string libraryRefusal(std::string_view data);
 
 // A table as the runtime reads it (file name "fuzz.tsv").
 std::string feedTable(std::string_view data);

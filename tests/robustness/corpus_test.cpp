@@ -8,12 +8,7 @@
 #include <functional>
 #include <sstream>
 
-#include "app/behaviours.h"
 #include "harness.h"
-#include "platform/errors.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/library.h"
-#include "platform/stage.h"
 
 namespace {
 
@@ -50,22 +45,6 @@ TEST(Robustness_Corpus, EveryKeptInputIsTakenOrRefusedWithItsPlace) {
     }
 }
 
-// The message a library data file gets, loaded as assets/library/fuzz.json; empty when taken.
-std::string libraryMessage(const std::string& data) {
-    platform::Library library;
-    app::registerBehaviours(library);
-    platform::SilentAudio audio;
-    platform::headless::ScriptedHttp http;
-    platform::Stage stage(library, audio, http);
-    try {
-        library.loadString(data, CARDBELT_LIBRARY_DIR "/fuzz.json");
-        library.validate(stage);
-    } catch (const platform::LibraryError& e) {
-        return e.what();
-    }
-    return {};
-}
-
 TEST(Robustness_Corpus, LibraryRefusalsSayWhatIsWrongAndWhere) {
     const std::string file = CARDBELT_LIBRARY_DIR "/fuzz.json";
     struct Case {
@@ -87,7 +66,7 @@ TEST(Robustness_Corpus, LibraryRefusalsSayWhatIsWrongAndWhere) {
         {"root_with_one_frame.json", file + ": class AppRoot: field behaviour: AppRoot has no frame 2"},
     };
     for (const Case& c : cases) {
-        std::string got = libraryMessage(slurp(corpus / "library" / c.name));
+        std::string got = harness::libraryRefusal(slurp(corpus / "library" / c.name));
         EXPECT_NE(got.find(c.message), std::string::npos) << c.name << "\n got: " << got << "\nwant: " << c.message;
         EXPECT_EQ(got.find('\n'), std::string::npos) << c.name << ": one line";
     }
