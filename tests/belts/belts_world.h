@@ -15,6 +15,7 @@
 #include "belts/belt_holder.h"
 #include "belts/card_slot_clip.h"
 #include "platform/headless/headless_backend.h"
+#include "support/headless_app.h"
 #include "platform/library.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
@@ -24,20 +25,13 @@ namespace belts_test {
 // The splash's play button answers from its frame 84 on.
 inline constexpr int64_t kMainScreenMs = 3500;
 
-struct World {
-    platform::Library library;
-    platform::headless::RecordingAudio audio;
-    platform::headless::ScriptedHttp http;
-    platform::headless::LineLog log;
-    std::unique_ptr<platform::Stage> stage;
+struct World : test_support::HeadlessApp {
 
     World() {
         app::registerBehaviours(library);
         library.loadFolder(CARDBELT_LIBRARY_DIR);
-        stage = std::make_unique<platform::Stage>(library, audio, http);
-        http.attach(*stage);
+        openStage();
         stage->setObserver(&log);
-        library.validate(*stage);
         stage->start("AppRoot");
         stage->runUntil(kMainScreenMs * 1000);
         tap("playButton");

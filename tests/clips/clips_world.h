@@ -12,6 +12,7 @@
 #include "clips/register.h"
 #include "platform/clip.h"
 #include "platform/headless/headless_backend.h"
+#include "support/headless_app.h"
 #include "platform/library.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
@@ -39,12 +40,7 @@ inline void loadClipData(platform::Library& library) {
     for (const auto& f : files) library.loadFile(f);
 }
 
-struct World {
-    platform::Library library;
-    platform::headless::RecordingAudio audio;
-    platform::headless::ScriptedHttp http;
-    platform::headless::LineLog log;
-    std::unique_ptr<platform::Stage> stage;
+struct World : test_support::HeadlessApp {
 
     // `extra` is further fixture data; without `clipData` only the root data and `extra` load.
     explicit World(const std::string& extra = "", const std::string& rootData = kFixtureRoot, bool clipData = true) {
@@ -53,10 +49,8 @@ struct World {
         if (clipData) loadClipData(library);
         library.loadString(rootData, "fixture_root.json");
         if (!extra.empty()) library.loadString(extra, "fixture.json");
-        stage = std::make_unique<platform::Stage>(library, audio, http);
-        http.attach(*stage);
+        openStage();
         stage->setObserver(&log);
-        library.validate(*stage);
         stage->start("AppRoot");
     }
 

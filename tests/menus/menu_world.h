@@ -16,6 +16,7 @@
 #include "menus/unit_services.h"
 #include "platform/clip.h"
 #include "platform/headless/headless_backend.h"
+#include "support/headless_app.h"
 #include "platform/library.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
@@ -46,21 +47,14 @@ inline const char* fixtureJson = R"({"clips": {
   "menustest_unitSlot": {"frames": 2, "labels": {"none": 1, "ready": 2}, "stops": [1, 2]}
 }})";
 
-struct MenuWorld {
-    platform::Library library;
-    platform::headless::RecordingAudio audio;
-    platform::headless::ScriptedHttp http;
-    platform::headless::LineLog log;
-    std::unique_ptr<platform::Stage> stage;
+struct MenuWorld : test_support::HeadlessApp {
 
     MenuWorld() {
         app::registerBehaviours(library);
         library.registerClass<RecordingUnit>("unit_menustest");
         library.loadFolder(CARDBELT_LIBRARY_DIR);
         library.loadString(fixtureJson, CARDBELT_LIBRARY_DIR "/menus_test_fixture.json");
-        stage = std::make_unique<platform::Stage>(library, audio, http);
-        http.attach(*stage);
-        library.validate(*stage);
+        openStage();
         stage->start("AppRoot");
         root().gotoAndStop("main");
         stage->setObserver(&log);

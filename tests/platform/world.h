@@ -7,6 +7,7 @@
 
 #include "platform/clip.h"
 #include "platform/headless/headless_backend.h"
+#include "support/headless_app.h"
 #include "platform/library.h"
 #include "platform/stage.h"
 
@@ -23,23 +24,16 @@ public:
     }
 };
 
-struct World {
-    platform::Library library;
-    platform::headless::RecordingAudio audio;
-    platform::headless::ScriptedHttp http;
-    platform::headless::LineLog log;
+struct World : test_support::HeadlessApp {
     Journal journal;
-    std::unique_ptr<platform::Stage> stage;
 
     // `json` is a library data file; every class named in `probes` gets the probe behaviour.
     explicit World(const std::string& json, std::vector<std::string> probes = {}) {
         for (const auto& p : probes)
             library.registerBehaviour(p, [this](platform::ClipInit init) { return std::make_shared<Probe>(std::move(init), &journal); });
         library.loadString(json, "fixture.json");
-        stage = std::make_unique<platform::Stage>(library, audio, http);
-        http.attach(*stage);
+        openStage();
         stage->setObserver(&log);
-        library.validate(*stage);
     }
 
     platform::Clip& start(const std::string& rootClass) { return stage->start(rootClass); }

@@ -9,6 +9,7 @@
 
 #include "platform/clip.h"
 #include "platform/headless/headless_backend.h"
+#include "support/headless_app.h"
 #include "platform/library.h"
 #include "platform/stage.h"
 #include "platform/table.h"
@@ -84,12 +85,7 @@ inline std::string fixtureJson(const FixtureOptions& o) {
     return "{\"clips\": {" + clips + "}, \"sounds\": {" + sounds + "}}";
 }
 
-struct RootWorld {
-    platform::Library library;
-    platform::headless::RecordingAudio audio;
-    platform::headless::ScriptedHttp http;
-    platform::headless::LineLog log;
-    std::unique_ptr<platform::Stage> stage;
+struct RootWorld : test_support::HeadlessApp {
 
     explicit RootWorld(const FixtureOptions& o = {}) {
         root::registerBehaviours(library);
@@ -102,10 +98,8 @@ struct RootWorld {
         platform::Table bank = platform::readTable(CARDBELT_LIBRARY_DIR "/../tables/sound_bank.tsv");
         for (const auto& row : bank.rows)
             if (row[0] != o.missingSound) library.addSound({row[0] + "Class", "sound_bank.tsv", std::stoll(row[1]), {}});
-        stage = std::make_unique<platform::Stage>(library, audio, http);
-        http.attach(*stage);
+        openStage();
         stage->setObserver(&log);
-        library.validate(*stage);
     }
 
     root::AppRoot& start() {

@@ -8,23 +8,18 @@
 #include "platform/library.h"
 #include "platform/stage.h"
 #include "platform/table.h"
+#include "support/headless_app.h"
 #include "root/app_root.h"
 #include "root/card_backs.h"
 
 namespace {
 
-struct Shipped {
-    platform::Library library;
-    platform::headless::RecordingAudio audio;
-    platform::headless::ScriptedHttp http;
-    std::unique_ptr<platform::Stage> stage;
+struct Shipped : test_support::HeadlessApp {
 
     Shipped() {
         app::registerBehaviours(library);
         library.loadFolder(CARDBELT_LIBRARY_DIR);
-        stage = std::make_unique<platform::Stage>(library, audio, http);
-        http.attach(*stage);
-        library.validate(*stage);
+        openStage();
     }
 };
 
