@@ -103,26 +103,16 @@ TEST_F(ScreenshotTest, DrawsTheTreeThroughComposedMatricesOnTheCurrentFrame) {
     EXPECT_GT(lit, 200) << "the text is drawn in its box";
 }
 
-int runProgram(const std::string& args, const std::filesystem::path& out) {
-    std::string cmd = std::string("'") + CARDBELT_PROGRAM + "' " + args + " >'" + (out / "stdout.txt").string() + "' 2>'" +
-                      (out / "stderr.txt").string() + "'";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+// The screenshot mode needs no display; the drivers the fixture set are inherited.
+int runProgram(const std::string& args, const std::filesystem::path& dir) { return sdltest::runProgram("", args, dir); }
+using sdltest::slurp;
 
 TEST_F(ScreenshotTest, TheProgramWritesAPictureOfTheStartScreen) {
     auto dir = sdltest::scratch();
     std::ofstream(dir / "script.txt") << "wait 100\n";
     auto png = dir / "start.png";
     ASSERT_EQ(runProgram("--screenshot '" + png.string() + "' --script '" + (dir / "script.txt").string() + "'", dir), 0)
-        << slurp(dir / "stderr.txt");
+        << slurp(dir / "err.txt");
     Picture p = readPng(png);
     ASSERT_EQ(p.w, 2048);
     ASSERT_EQ(p.h, 1536);
@@ -135,7 +125,7 @@ TEST_F(ScreenshotTest, ABadLibraryExitsWithItsMessageAndWritesNothing) {
     auto dir = sdltest::scratch();
     auto png = dir / "never.png";
     EXPECT_EQ(runProgram("--library '" + (dir / "missing").string() + "' --screenshot '" + png.string() + "'", dir), 2);
-    EXPECT_NE(slurp(dir / "stderr.txt").find((dir / "missing").string()), std::string::npos);
+    EXPECT_NE(slurp(dir / "err.txt").find((dir / "missing").string()), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(png));
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The real backend's tests run without a display or sound card: SDL's offscreen video driver and
 // dummy audio driver, set before SDL starts (and inherited by programs the tests run).
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,6 +25,23 @@ inline std::filesystem::path scratch() {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+// The whole of a file, empty when it cannot be read.
+inline std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the window program with `args` under the environment changes `env` (as for env(1)),
+// its output in `dir`/out.txt and `dir`/err.txt; its exit status, -1 when it did not exit.
+inline int runProgram(const std::string& env, const std::string& args, const std::filesystem::path& dir) {
+    std::string cmd = "env " + env + " '" + CARDBELT_PROGRAM + "' " + args + " >'" + (dir / "out.txt").string() +
+                      "' 2>'" + (dir / "err.txt").string() + "'";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace sdltest

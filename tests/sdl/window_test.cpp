@@ -1,28 +1,13 @@
 // The window program as a user starts it: it needs a display, and with one it runs its loop.
-#include <fstream>
-#include <sstream>
-
 #include "sdl_env.h"
 
 namespace {
 
-int run(const std::string& env, const std::string& args, const std::filesystem::path& dir) {
-    std::string cmd = "env " + env + " '" + CARDBELT_PROGRAM + "' " + args + " >'" + (dir / "out.txt").string() +
-                      "' 2>'" + (dir / "err.txt").string() + "'";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using sdltest::slurp;
 
 TEST(Window, WithoutADisplayTheProgramExits1WithAMessage) {
     auto dir = sdltest::scratch();
-    EXPECT_EQ(run("-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy XDG_CACHE_HOME='" + dir.string() + "'",
+    EXPECT_EQ(sdltest::runProgram("-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy XDG_CACHE_HOME='" + dir.string() + "'",
                   "--quit-after 2000", dir),
               1);
     EXPECT_NE(slurp(dir / "err.txt").find("cannot open a window"), std::string::npos) << slurp(dir / "err.txt");
@@ -32,7 +17,7 @@ TEST(Window, OnTheOffscreenDriverTheLoopRunsAndQuitsWhenTold) {
     auto dir = sdltest::scratch();
     // The offscreen driver's graphics libraries are loaded and unloaded by SDL and leave
     // allocations that a leak check under the sanitizers cannot attribute; only leaks are let go.
-    EXPECT_EQ(run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 XDG_CACHE_HOME='" +
+    EXPECT_EQ(sdltest::runProgram("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 XDG_CACHE_HOME='" +
                       dir.string() + "'",
                   "--quit-after 300", dir),
               0)
