@@ -13,9 +13,9 @@
 
 namespace root {
 
-AppRoot::AppRoot(platform::ClipInit init)
-    : Clip(std::move(init)),
-      tables_(loadRootTables(tablesFolderFor(clipClass().file))) {
+AppRoot::AppRoot(platform::ClipInit init, std::shared_ptr<const RootTables> tables)
+    : Clip(std::move(init)), tables_(std::move(tables)) {
+    if (!tables_) tables_ = std::make_shared<const RootTables>(loadRootTables(tablesFolderFor(clipClass().file)));
     onFrame(1, [this] { startUp(); });
     onFrame(2, [this] { enterMainScreen(); });
     onFrame(3, [this] { enterLegendScreen(); });
@@ -84,10 +84,10 @@ void AppRoot::startProbe() {
 }
 
 void AppRoot::buildSoundBank() {
-    for (const auto& name : tables_.soundNames) soundBank.add(name, commonSound(name));
+    for (const auto& name : tables_->soundNames) soundBank.add(name, commonSound(name));
 }
 
-void AppRoot::buildCatalogue() { BUCKLE = root::buildCatalogue(tables_.records, soundBank); }
+void AppRoot::buildCatalogue() { BUCKLE = root::buildCatalogue(tables_->records, soundBank); }
 
 // ------------------------------------------------------------------ main and legend screens
 

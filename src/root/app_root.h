@@ -8,8 +8,9 @@
 // connectivity probe; build the sound bank; build the catalogue. An unguarded step that fails
 // ends the start-up there; what the steps before it made stays.
 //
-// The tables behind the bank and the catalogue (sound_bank.tsv, catalogue.tsv) are read when the
-// clip is made, from the "tables" folder beside the library folder of AppRoot's data file.
+// The tables behind the bank and the catalogue (sound_bank.tsv, catalogue.tsv) come from the
+// "tables" folder beside the library folder of AppRoot's data file, read once per library by the
+// registered behaviour and shared by every AppRoot made from it.
 #include <list>
 #include <memory>
 #include <optional>
@@ -27,7 +28,8 @@ namespace root {
 
 class AppRoot : public platform::Clip {
 public:
-    explicit AppRoot(platform::ClipInit init);
+    // `tables` are the bank's and catalogue's tables; without them the clip reads its own.
+    explicit AppRoot(platform::ClipInit init, std::shared_ptr<const RootTables> tables = nullptr);
 
     // --- shared state, made by the start-up
     RiderMember riderMember;
@@ -112,7 +114,7 @@ private:
     void enterLegendScreen();
     void zoomTapped();
 
-    RootTables tables_;
+    std::shared_ptr<const RootTables> tables_;
     std::unique_ptr<platform::Timer> probeTimer_;
     bool probeHandlersAttached_ = false;
     std::list<PendingRipple> ripples_;

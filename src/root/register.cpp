@@ -7,7 +7,11 @@
 namespace root {
 
 void registerBehaviours(platform::Library& library) {
-    library.registerClass<AppRoot>("AppRoot");
+    auto tables = std::make_shared<RootTableSource>();
+    library.registerBehaviour("AppRoot", [tables](platform::ClipInit init) {
+        auto source = tables->forDataFile(init.cls->file);
+        return std::make_shared<AppRoot>(std::move(init), std::move(source));
+    });
     library.registerClass<Splash>("Symbol2_splash");
 }
 

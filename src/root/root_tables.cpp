@@ -73,4 +73,11 @@ std::filesystem::path tablesFolderFor(const std::filesystem::path& dataFile) {
     return std::filesystem::path(CARDBELT_LIBRARY_DIR) / ".." / "tables";
 }
 
+std::shared_ptr<const RootTables> RootTableSource::forDataFile(const std::filesystem::path& dataFile) {
+    auto folder = std::filesystem::weakly_canonical(tablesFolderFor(dataFile));
+    auto& slot = loaded_[folder];
+    if (!slot) slot = std::make_shared<const RootTables>(loadRootTables(folder));
+    return slot;
+}
+
 }  // namespace root

@@ -3,6 +3,8 @@
 // and the catalogue's records with the sound names of their voices.
 #include <array>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,5 +43,15 @@ RootTables checkRootTables(const platform::Table& bank, const platform::Table& c
 // Where the tables of a library lie: the folder "tables" beside the library folder that holds
 // `dataFile`, when it has them; else the shipped tables.
 std::filesystem::path tablesFolderFor(const std::filesystem::path& dataFile);
+
+// Loads the tables of each folder once and hands out the same copy after that. Owned by the
+// behaviour registration, so checking the library and starting it read the tables once.
+class RootTableSource {
+public:
+    std::shared_ptr<const RootTables> forDataFile(const std::filesystem::path& dataFile);
+
+private:
+    std::map<std::filesystem::path, std::shared_ptr<const RootTables>> loaded_;
+};
 
 }  // namespace root
