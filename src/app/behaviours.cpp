@@ -5,6 +5,7 @@
 #include "menus/register.h"
 #include "platform/library.h"
 #include "root/register.h"
+#include "units/register.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ void registerBehaviours(platform::Library& library) {
     clips::registerBehaviours(library);
     belts::registerBehaviours(library);
     menus::registerBehaviours(library);
+    units::registerBehaviours(library);
 }
 
 }  // namespace app

@@ -1,0 +1,7 @@
+#include "units/register.h"
+
+namespace units {
+
+void registerKamenriserUnit(platform::Library&) {}
+
+}  // namespace units

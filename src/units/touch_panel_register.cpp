@@ -1,0 +1,7 @@
+#include "units/register.h"
+
+namespace units {
+
+void registerTouchPanelUnits(platform::Library&) {}
+
+}  // namespace units
