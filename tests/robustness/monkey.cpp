@@ -14,6 +14,7 @@
 #include "platform/library.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
+#include "units/kamenriser_unit.h"
 
 namespace monkey {
 
@@ -91,6 +92,35 @@ std::string recordFault(const root::AppRoot& root) {
     const root::OtherCard& other = m.itemOther;
     if (!other.cardName.empty() || !other.originType.empty() || other.onlyNameSound || other.legendMagnumSound)
         return "riderMember.itemOther was filled";
+    return {};
+}
+
+// What is wrong with the own record of a Kamen Riser unit in the tree below `o`, or empty: the
+// card is a catalogue card with that record's final voices, or no card and no flag.
+std::string riserFault(const root::AppRoot& root, const platform::DisplayObject& o, std::set<std::string>& cards) {
+    if (auto* unit = dynamic_cast<const units::KamenriserUnit*>(&o)) {
+        const units::LegendMember& m = unit->legendMember;
+        const root::LoadedCard& card = m.itemLeft;
+        const std::string where = "the Kamen Riser unit's legendMember";
+        if (card.name.empty()) {
+            if (card.indriver || m.isHenshin || m.isFinish || card.legendFinalNameSound || card.legendFinalHenshinSound ||
+                card.legendFinalAttackSound)
+                return where + " holds a flag or a voice without a card";
+        } else {
+            cards.insert(card.name);
+            auto entry = std::find_if(root.BUCKLE.begin(), root.BUCKLE.end(),
+                                      [&](const root::CardEntry& e) { return e.name == card.name; });
+            if (entry == root.BUCKLE.end()) return where + ".itemLeft.name = \"" + card.name + "\", which no catalogue record has";
+            if (card.legendFinalNameSound != entry->legendFinalNameSound ||
+                card.legendFinalHenshinSound != entry->legendFinalHenshinSound ||
+                card.legendFinalAttackSound != entry->legendFinalAttackSound)
+                return where + " holds other final voices than the record of " + card.name;
+        }
+        if (m.isHenshin && !card.indriver) return where + ".isHenshin is set for a card not in the unit";
+    }
+    if (auto* c = dynamic_cast<const platform::Container*>(&o))
+        for (const auto& child : c->children())
+            if (std::string fault = riserFault(root, *child, cards); !fault.empty()) return fault;
     return {};
 }
 
@@ -336,6 +366,7 @@ private:
         report_.peakHandlers = std::max(report_.peakHandlers, handlers);
         if (handlers > options_.maxHandlers) return fail("pointer handlers on the tree past the bound: " + std::to_string(handlers));
         if (std::string fault = recordFault(*root); !fault.empty()) return fail(fault);
+        if (std::string fault = riserFault(*root, *root, report_.riserCards); !fault.empty()) return fail(fault);
         if (!root->riderMember.itemLeft.name.empty()) report_.cardsLoaded.insert(root->riderMember.itemLeft.name);
         report_.beltsShown.insert(root->riderMember.henshinBelt);
         report_.unitsFitted.insert(root->riderMember.unitName);
@@ -423,7 +454,8 @@ void print(const Report& r, std::ostream& out) {
         << "monkey: peak live clips " << r.peakLiveClips << ", peak playing channels " << r.peakChannels
         << ", peak pointer handlers " << r.peakHandlers << ", slowest event " << r.slowestEventSeconds * 1000 << " ms\n"
         << "monkey: reached " << r.soundsHeard.size() << " sounds, " << r.cardsLoaded.size() << " cards, "
-        << r.beltsShown.size() << " belt values, " << r.unitsFitted.size() << " unit values\n";
+        << r.beltsShown.size() << " belt values, " << r.unitsFitted.size() << " unit values, " << r.riserCards.size()
+        << " Kamen Riser unit cards\n";
     for (const auto& [message, count] : r.errors)
         out << "monkey: error line x" << count << ": " << message << "\n  first at " << r.firstSeen.at(message) << "\n";
     if (r.failure.empty()) {

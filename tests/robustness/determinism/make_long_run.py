@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes long_run.txt, the determinism test's scenario, from the shipped menu tables: every
 screen, each of the five belts with twenty cards loaded through the card menu (spread over the
-series lists the belt's logo bar reaches) and played through, the units fitted and taken off,
+series lists the belt's logo bar reaches) and played through, the units fitted and taken off (the Kamen Riser unit played through on each belt),
 the weapon, the notice, the probe offline and back, and the legend screen.
 
 Run from the repository root: tests/robustness/determinism/make_long_run.py
@@ -33,6 +33,22 @@ belts = [('decade', 'menuItemDecade', True), ('decade09', 'menuItemDecade09', Fa
          ('darkdecade', 'menuItemDarkDecade', False), ('diend', 'menuItemDiend', True),
          ('diend09', 'menuItemDiend09', False)]
 units = ['menuItemKtouch', 'menuItemKtouch21', 'menuItemKtouchDiend', 'menuItemKamenriser']
+riser = face + 'areaUnit.unitDriver.'
+riserCards = lists['kamenriser']
+
+
+def riser_road(b):
+    """The Kamen Riser unit played through with two of its cards: picked off the belt, the first
+    attach and its transformation, the hand, the detach that arms the finish and the final attack;
+    the card taken out, another picked off the belt, the hand's ready sequence, the attach."""
+    pick = ['tap ' + riser + 'selectCard.activeButton', 'wait 100', 'tap ' + menu + 'areaMenu.menuChildItem.ridecard.']
+    first, second = riserCards[(b * 5) % len(riserCards)], riserCards[(b * 5 + 2) % len(riserCards)]
+    base, hand = 'tap ' + riser + 'itemUnit.baseKtouch', 'tap ' + riser + 'itemUnit.areaRotate.areaHand.activeButtonOver'
+    return (pick[:2] + [pick[2] + first, 'wait 3000', base, 'wait 10000', hand, 'wait 1500', base, 'wait 4000', hand,
+                        'wait 5000', 'tap ' + riser + 'selectCard.removeButton', 'wait 1000'] +
+            pick[:2] + [pick[2] + second, 'wait 3000', hand, 'wait 3000', hand, 'wait 5000', base, 'wait 10000'])
+
+
 cards = 0
 for b, (name, item, nextButton) in enumerate(belts):
     decade = not name.startswith('diend')
@@ -62,8 +78,10 @@ for b, (name, item, nextButton) in enumerate(belts):
         out += ['tap ' + belt + 'selectCard.removeButton', 'wait 1000']
         cards += 1
     for unit in units:
-        out += ['tap ' + belt + 'selectUnit.activeButton', 'wait 100', 'tap areaChangeItem.' + unit, 'wait 1500',
-                'tap ' + belt + 'selectUnit.removeButton', 'wait 1000']
+        out += ['tap ' + belt + 'selectUnit.activeButton', 'wait 100', 'tap areaChangeItem.' + unit, 'wait 1500']
+        if unit == 'menuItemKamenriser':
+            out += riser_road(b)
+        out += ['tap ' + belt + 'selectUnit.removeButton', 'wait 1000']
 out += ['# the weapon and the notice', 'tap displayLegendWeapon.activeButton', 'wait 100',
         'tap areaChangeItem.menuItemRidebook', 'wait 2000', 'tap displayLegendWeapon.removeButton', 'wait 500',
         'tap iconNoti.activeButton', 'wait 1000', 'dump areaNoti', 'tapat 1024 768', 'wait 1000',
