@@ -35,8 +35,8 @@ belts::BeltHolder* holderOf(const platform::DisplayObject& clip) {
 }  // namespace
 
 const char* const KamenriserUnitBody::kSoundNames[14] = {
-    kCardInsert, kChemyRise, kLoopA, kBeltAttach, kBeltDetach, kFinalAttackRide, kLoopFinish,
-    kAccessA,    kLoopB,     kAttack, kFinishGorgeous, kGorgeous, kHenshinEnd, kHenshinLegend};
+    kCardInsert, kChemyRise, kLoopA,  kBeltAttach,     kBeltDetach, kFinalAttackRide, kLoopFinish,
+    kAccessA,    kLoopB,     kAttack, kFinishGorgeous, kGorgeous,   kHenshinEnd,      kHenshinLegend};
 
 KamenriserUnitBody::KamenriserUnitBody(platform::ClipInit init) : Clip(std::move(init)) {
     (void)areaCard();
@@ -45,8 +45,8 @@ KamenriserUnitBody::KamenriserUnitBody(platform::ClipInit init) : Clip(std::move
     (void)handTouch();
     for (const char* label : {"active", "unactive"})
         if (!areaRotate().clipClass().frameOf(label))
-            throw platform::LibraryError("class " + areaRotate().className() + ": the rotating part needs the label \"" +
-                                         label + "\"");
+            throw platform::LibraryError("class " + areaRotate().className() +
+                                         ": the rotating part needs the label \"" + label + "\"");
     if (!hand().clipClass().frameOf("active"))
         throw platform::LibraryError("class " + hand().className() + ": the hand needs the label \"active\"");
     onFrame(1, [this] { firstShown(); });
@@ -144,7 +144,8 @@ void KamenriserUnitBody::detach() {
     if (!m.isHenshin || m.isFinish) return;
     stage().stopAll();
     m.isFinish = true;
-    playLink(kBeltDetach, [this] { playLink(kFinalAttackRide, [this] { playLink(kLoopFinish, {}, kUnitLoopRepeats); }); });
+    playLink(kBeltDetach,
+             [this] { playLink(kFinalAttackRide, [this] { playLink(kLoopFinish, {}, kUnitLoopRepeats); }); });
 }
 
 void KamenriserUnitBody::handTapped() {

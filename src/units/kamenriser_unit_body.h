@@ -7,6 +7,7 @@
 //
 // Every tap stops all sound, except a detach that arms no finish. Chains read the record at each
 // link, so they follow the card as it stands when the link runs.
+#include <functional>
 #include <string>
 
 #include "belts/sound_chain.h"
@@ -51,8 +52,8 @@ public:
 
     [[nodiscard]] belts::CardSlotClip& areaCard() const;
     [[nodiscard]] platform::Clip& areaRotate() const;
-    [[nodiscard]] platform::Clip& hand() const;         // areaRotate.areaHand.activeButton
-    [[nodiscard]] platform::Clip& handTouch() const;    // areaRotate.areaHand.activeButtonOver
+    [[nodiscard]] platform::Clip& hand() const;       // areaRotate.areaHand.activeButton
+    [[nodiscard]] platform::Clip& handTouch() const;  // areaRotate.areaHand.activeButtonOver
     // The unit clip's record; ChildNotFound when the body is in no unit clip.
     [[nodiscard]] LegendMember& record() const;
 

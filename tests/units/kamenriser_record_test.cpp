@@ -50,7 +50,8 @@ TEST(Kamenriser_Lookup, AnUnknownNameChangesNothing) {
         EXPECT_FALSE(unit.findInArray(name));
         EXPECT_EQ(unit.legendMember.itemLeft.name, "kuugaEX");
         EXPECT_TRUE(unit.legendMember.itemLeft.indriver);
-        EXPECT_EQ(unit.legendMember.itemLeft.legendFinalAttackSound, entryOf(w.root(), "kuugaEX").legendFinalAttackSound);
+        EXPECT_EQ(unit.legendMember.itemLeft.legendFinalAttackSound,
+                  entryOf(w.root(), "kuugaEX").legendFinalAttackSound);
     }
 }
 
@@ -80,8 +81,9 @@ TEST(Kamenriser_Lookup, AnUnknownCardWithNoCardInPlaysTheChainsOnTheEmptyRecord)
     size_t mark = w.mark();
     w.pickCard("completecard");
     w.waitMs(12000);
-    EXPECT_EQ(w.startedSince(mark), (std::vector<std::string>{"kamenriserCardInsertSound", "kamenriserFinalChemyRiseSound",
-                                                              "kamenriserGGGGorgeousSound"}));
+    EXPECT_EQ(w.startedSince(mark),
+              (std::vector<std::string>{"kamenriserCardInsertSound", "kamenriserFinalChemyRiseSound",
+                                        "kamenriserGGGGorgeousSound"}));
     EXPECT_TRUE(w.record().isHenshin);
     EXPECT_EQ(w.unit().selectCard().currentLabel(), "remove");
 }
@@ -116,7 +118,8 @@ TEST(Kamenriser_Clear, EmptiesTheRecordAndKeepsTheBodysFields) {
     EXPECT_FALSE(m.isFinish);
     EXPECT_FALSE(m.itemLeft.indriver);
     EXPECT_EQ(m.itemLeft.name, "");
-    EXPECT_FALSE(m.itemLeft.legendFinalNameSound || m.itemLeft.legendFinalHenshinSound || m.itemLeft.legendFinalAttackSound);
+    EXPECT_FALSE(m.itemLeft.legendFinalNameSound || m.itemLeft.legendFinalHenshinSound ||
+                 m.itemLeft.legendFinalAttackSound);
     EXPECT_FALSE(body.unitInBelt);
     EXPECT_TRUE(body.isFirst);
     EXPECT_TRUE(body.isReady);
@@ -145,7 +148,8 @@ TEST(Kamenriser_Cards, EachCardOfTheListTransformsAndAttacksWithItsRecordsVoices
             if (voice == &e.legendFinalHenshinSound) henshin.push_back("kamenriserHenshinEndSound");
         }
         std::vector<std::string> attack;
-        if (e.legendFinalAttackSound) attack = {voiceName(e.legendFinalAttackSound), "kamenriserFinishGGGGorgeousSound"};
+        if (e.legendFinalAttackSound)
+            attack = {voiceName(e.legendFinalAttackSound), "kamenriserFinishGGGGorgeousSound"};
 
         w.unit().clearData();
         w.pickCard(card);
@@ -174,7 +178,8 @@ TEST(Kamenriser_Cards, TheNameLegendPlaysTheLegendChain) {
     ASSERT_TRUE(w.tapBase());
     w.waitMs(15000);
     EXPECT_EQ(w.startedSince(mark),
-              (std::vector<std::string>{"kamenriserBeltAttachSound", voiceName(entryOf(w.root(), "legend").legendFinalAttackSound),
+              (std::vector<std::string>{"kamenriserBeltAttachSound",
+                                        voiceName(entryOf(w.root(), "legend").legendFinalAttackSound),
                                         "kamenriserHenshinLegendSound"}));
 }
 

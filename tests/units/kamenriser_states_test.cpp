@@ -17,8 +17,8 @@ struct Flags {
 };
 
 std::string show(const Flags& f) {
-    return std::string(f.on ? "on" : "off") + " I=" + (f.I ? "1" : "0") + " H=" + (f.H ? "1" : "0") + " F=" +
-           (f.F ? "1" : "0") + " ready=" + (f.ready ? "1" : "0");
+    return std::string(f.on ? "on" : "off") + " I=" + (f.I ? "1" : "0") + " H=" + (f.H ? "1" : "0") +
+           " F=" + (f.F ? "1" : "0") + " ready=" + (f.ready ? "1" : "0");
 }
 
 enum class Event { Base, Hand, Card };
@@ -125,9 +125,15 @@ TEST(Kamenriser_States, EveryCellOfTheStateTable) {
         ASSERT_EQ(flagsOf(w), c.before);
         size_t mark = w.mark();
         switch (c.event) {
-            case Event::Base: ASSERT_TRUE(w.tapBase()); break;
-            case Event::Hand: ASSERT_TRUE(w.tapHand()); break;
-            case Event::Card: w.pickCard("agitoEX"); break;
+            case Event::Base:
+                ASSERT_TRUE(w.tapBase());
+                break;
+            case Event::Hand:
+                ASSERT_TRUE(w.tapHand());
+                break;
+            case Event::Card:
+                w.pickCard("agitoEX");
+                break;
         }
         EXPECT_EQ(flagsOf(w), c.after) << show(flagsOf(w)) << " wanted " << show(c.after);
         w.waitMs(15000);
