@@ -3,9 +3,11 @@
 // each showing of the weapon starts afresh in gun mode.
 #include <gtest/gtest.h>
 
+#include "belts/register.h"
 #include "belts/sound_chain.h"
 #include "belts/weapon_ridebook.h"
 #include "belts_world.h"
+#include "platform/errors.h"
 
 namespace belts_test {
 namespace {
@@ -138,6 +140,57 @@ TEST(Ridebook, TakenAwayDuringItsRunsItLeavesNothingBehind) {
     EXPECT_EQ(w.stage->droppedReaches(), 0);
     EXPECT_EQ(w.at("areaLegendWeapon").numChildren(), 0);
 }
+
+// A library whose weapon data lacks a label or a child the weapons play is refused at start, with
+// the file and the class named.
+struct BadWeaponData {
+    const char* what;
+    const char* clips;
+    const char* message;
+};
+
+void PrintTo(const BadWeaponData& b, std::ostream* os) { *os << b.what; }
+
+class Weapons_BadData : public ::testing::TestWithParam<BadWeaponData> {};
+
+TEST_P(Weapons_BadData, IsRefusedAtStartNamingTheClass) {
+    // The weapons' classes as shipped in shape, reduced to what their behaviours look at.
+    std::string good = R"("Symbol17": {"children": [{"name": "changeMode", "class": "plain"},
+                                     {"name": "leverButton", "class": "lever"}, {"name": "areaBlade", "class": "Symbol21"}]},
+        "Symbol21": {"frames": 10, "labels": {"active": 2, "unactive": 7}, "stops": [1, 6],
+                     "children": [{"name": "areaBlade", "class": "holder"}]},
+        "holder": {"children": [{"name": "bladeButton", "class": "lever"}]},
+        "plain": {})";
+    test_support::HeadlessApp app;
+    belts::registerBehaviours(app.library);
+    app.library.loadString(std::string(R"({"clips": {)") + good + "," + GetParam().clips + "}}", "weapons_fixture.json");
+    try {
+        app.openStage();
+        ADD_FAILURE() << GetParam().what << " was accepted";
+    } catch (const platform::LibraryError& e) {
+        std::string m = e.what();
+        EXPECT_NE(m.find("weapons_fixture.json"), std::string::npos) << m;
+        EXPECT_NE(m.find(GetParam().message), std::string::npos) << m;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Weapons_BadData,
+    ::testing::Values(
+        BadWeaponData{"a lever without its sword run", R"("lever": {"frames": 2, "labels": {"unactive": 2}})",
+                      "class lever has no label \"active\""},
+        BadWeaponData{"a legend weapon without its summon button",
+                      R"("lever": {"frames": 3, "labels": {"active": 2, "unactive": 3}},
+                         "Sym_legendMagnum": {"children": [{"name": "gearButton", "class": "lever"},
+                            {"name": "rotateButton", "class": "lever"}, {"name": "activeButton", "class": "lever"},
+                            {"name": "overActiveButton", "class": "plain"}]})",
+                      "places no child \"summonButton\""},
+        BadWeaponData{"a drawn trigger without its run",
+                      R"("lever": {"frames": 3, "labels": {"active": 2, "unactive": 3}},
+                         "Sym_legendMagnum": {"children": [{"name": "gearButton", "class": "lever"},
+                            {"name": "rotateButton", "class": "lever"}, {"name": "activeButton", "class": "plain"},
+                            {"name": "overActiveButton", "class": "plain"}, {"name": "summonButton", "class": "plain"}]})",
+                      "class plain has no label \"active\""}));
 
 }  // namespace
 }  // namespace belts_test
