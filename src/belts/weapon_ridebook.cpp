@@ -48,6 +48,7 @@ void RidebookControls::firstShown() {
 }
 
 void RidebookControls::modeTapped() {
+    if (!ridebook) throw std::runtime_error(className() + " has not been shown in a weapon body");
     if (ridebookStartSound) ridebookStartSound->play(0, 0);
     const char* run = isGunMode ? kActive : kUnactive;
     ridebook->gotoAndPlay(run);
