@@ -7,6 +7,8 @@
 #include "belts/decade_face.h"
 #include "belts/diend_belt_clip.h"
 #include "belts/diend_face.h"
+#include "belts/weapon_legend_magnum.h"
+#include "belts/weapon_ridebook.h"
 #include "platform/library.h"
 
 namespace belts {
@@ -33,6 +35,10 @@ void registerBehaviours(platform::Library& library) {
     library.registerClass<HorizontalCardSlot>("Symbol248_decadehozital");
     library.registerClass<DiendOverSlot>("Symbol248_diendOver");
     library.registerClass<DiendInnerSlot>("Symbol248_diend");
+    // Weapons: the ridebook weapon's controls and blade part, the legend weapon.
+    library.registerClass<RidebookControls>("Symbol17");
+    library.registerClass<RidebookBladePart>("Symbol21");
+    library.registerClass<LegendMagnum>("Sym_legendMagnum");
 }
 
 }  // namespace belts

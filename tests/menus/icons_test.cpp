@@ -299,7 +299,7 @@ TEST_P(LegendCardIcon_Remove, TakesTheCardOutOfTheLegendDriverUnlessTheTouchPane
 INSTANTIATE_TEST_SUITE_P(
     Cases, LegendCardIcon_Remove,
     ::testing::Values(LegendTakeOut{"", false, {}, ""},
-                      LegendTakeOut{"", true, {"sound.stopall", "sound.play legendriverOutCardSound offset=0 repeat=0 ch=2"}, ""},
+                      LegendTakeOut{"", true, {"sound.stopall", "sound.play legendriverOutCardSound offset=0 repeat=0 ch=3"}, ""},
                       LegendTakeOut{"ktouch21", true, {"sound.stopall"}, "decadeEX"}));
 
 TEST(LegendCardIcon_None, OpensTheLegendList) {

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr uint64_t kPinnedHash = 0x320a3dd786aaee73ULL;
-constexpr size_t kPinnedLines = 2912;
+constexpr uint64_t kPinnedHash = 0x2692d7eada6e61a7ULL;
+constexpr size_t kPinnedLines = 2997;
 
 TEST(Robustness_Determinism, TheLongRunGivesOnePinnedEventLog) {
     platform::headless::RecordingAudio first, second;

@@ -9,6 +9,8 @@
 #include <set>
 
 #include "app/behaviours.h"
+#include "belts/weapon_legend_magnum.h"
+#include "belts/weapon_ridebook.h"
 #include "platform/clip.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
@@ -121,6 +123,25 @@ std::string riserFault(const root::AppRoot& root, const platform::DisplayObject&
     if (auto* c = dynamic_cast<const platform::Container*>(&o))
         for (const auto& child : c->children())
             if (std::string fault = riserFault(root, *child, cards); !fault.empty()) return fault;
+    return {};
+}
+
+// What is wrong with the weapons on show, or empty: the ridebook weapon's mode must agree with the
+// runs its body, lever and blade part last played. The states met are added to `seen`.
+std::string weaponFault(const root::AppRoot& root, std::set<std::string>& seen) {
+    if (auto* magnum = dynamic_cast<const belts::LegendMagnum*>(root.getChildByName("legendMagnum")))
+        seen.insert(magnum->isFinish ? "legend weapon charged" : "legend weapon not charged");
+    auto* area = dynamic_cast<const platform::Clip*>(root.getChildByName("areaLegendWeapon"));
+    if (!area || area->currentLabel() != "ridebook") return {};
+    auto* body = dynamic_cast<const platform::Clip*>(area->getChildByName("ridebook"));
+    auto* controls = body ? dynamic_cast<const belts::RidebookControls*>(body->getChildByName("controls")) : nullptr;
+    if (!controls) return "the weapon area shows \"ridebook\" without the weapon's controls";
+    seen.insert(controls->isGunMode ? "ridebook gun mode" : "ridebook sword mode");
+    const platform::Clip* runs[] = {body, &controls->leverButton(), &controls->areaBlade()};
+    for (const platform::Clip* run : runs)
+        if ((run->currentLabel() == "active") == controls->isGunMode)
+            return "the ridebook weapon is in " + std::string(controls->isGunMode ? "gun" : "sword") + " mode but " +
+                   run->className() + " shows \"" + run->currentLabel() + "\"";
     return {};
 }
 
@@ -367,6 +388,7 @@ private:
         if (handlers > options_.maxHandlers) return fail("pointer handlers on the tree past the bound: " + std::to_string(handlers));
         if (std::string fault = recordFault(*root); !fault.empty()) return fail(fault);
         if (std::string fault = riserFault(*root, *root, report_.riserCards); !fault.empty()) return fail(fault);
+        if (std::string fault = weaponFault(*root, report_.weaponStates); !fault.empty()) return fail(fault);
         if (!root->riderMember.itemLeft.name.empty()) report_.cardsLoaded.insert(root->riderMember.itemLeft.name);
         report_.beltsShown.insert(root->riderMember.henshinBelt);
         report_.unitsFitted.insert(root->riderMember.unitName);
@@ -455,7 +477,7 @@ void print(const Report& r, std::ostream& out) {
         << ", peak pointer handlers " << r.peakHandlers << ", slowest event " << r.slowestEventSeconds * 1000 << " ms\n"
         << "monkey: reached " << r.soundsHeard.size() << " sounds, " << r.cardsLoaded.size() << " cards, "
         << r.beltsShown.size() << " belt values, " << r.unitsFitted.size() << " unit values, " << r.riserCards.size()
-        << " Kamen Riser unit cards\n";
+        << " Kamen Riser unit cards, " << r.weaponStates.size() << " weapon states\n";
     for (const auto& [message, count] : r.errors)
         out << "monkey: error line x" << count << ": " << message << "\n  first at " << r.firstSeen.at(message) << "\n";
     if (r.failure.empty()) {

@@ -12,8 +12,9 @@
 // After every event: no failure escaped; no error line shows a crash-class fault; nothing called
 // into a dropped clip; live clips, playing channels and pointer handlers stay under their bounds;
 // no event takes seconds; the shared record and the Kamen Riser unit's own record hold only values
-// the application gives them. At the end of a session, stopping all sound leaves no channel, and an
-// idle minute after it starts none.
+// the application gives them; the ridebook weapon's mode agrees with the runs its clips last played.
+// At the end of a session, stopping all sound leaves no channel, and an idle minute after it starts
+// none.
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -48,6 +49,7 @@ struct Report {
     std::set<std::string> beltsShown;    // every value of riderMember.henshinBelt
     std::set<std::string> unitsFitted;   // every value of riderMember.unitName
     std::set<std::string> riserCards;    // every card name the Kamen Riser unit's own record held
+    std::set<std::string> weaponStates;  // the weapons' modes and charge met ("ridebook sword mode"...)
     std::map<std::string, int64_t> errors;  // error lines by message (numbers shown as N), with counts
     std::map<std::string, std::string> firstSeen;  // by message: the session, event and command that first gave it
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes long_run.txt, the determinism test's scenario, from the shipped menu tables: every
 screen, each of the five belts with twenty cards loaded through the card menu (spread over the
-series lists the belt's logo bar reaches) and played through, the units fitted and taken off (the Kamen Riser unit played through on each belt),
-the weapon, the notice, the probe offline and back, and the legend screen.
+series lists the belt's logo bar reaches) and played through, the units fitted and taken off (the
+Kamen Riser unit played through on each belt), the ridebook weapon's modes and attacks, the notice,
+the probe offline and back, and the legend screen with the legend weapon.
 
 Run from the repository root: tests/robustness/determinism/make_long_run.py
 """
@@ -83,11 +84,21 @@ for b, (name, item, nextButton) in enumerate(belts):
             out += riser_road(b)
         out += ['tap ' + belt + 'selectUnit.removeButton', 'wait 1000']
 out += ['# the weapon and the notice', 'tap displayLegendWeapon.activeButton', 'wait 100',
-        'tap areaChangeItem.menuItemRidebook', 'wait 2000', 'tap displayLegendWeapon.removeButton', 'wait 500',
+        'tap areaChangeItem.menuItemRidebook', 'wait 2000']
+ridebook = 'areaLegendWeapon.ridebook.controls.'
+for n in range(3):
+    out += ['tap ' + ridebook + 'leverButton', 'wait 300', 'tap ' + ridebook + 'changeMode', 'wait 800']
+out += ['tap displayLegendWeapon.removeButton', 'wait 500',
         'tap iconNoti.activeButton', 'wait 1000', 'dump areaNoti', 'tapat 1024 768', 'wait 1000',
         '# offline and back', 'http fail 100', 'wait 8000', 'http ok 100', 'wait 8000',
         '# the legend screen', 'legend', 'wait 3000', 'dump .', 'tapat 1020 1100', 'wait 2000', 'tapat 600 700',
         'wait 20000']
+magnum = 'legendMagnum.'
+out += ['# the legend weapon', 'tap ' + magnum + 'overActiveButton', 'wait 1000', 'tap ' + magnum + 'rotateButton',
+        'wait 1500', 'tap ' + magnum + 'overActiveButton', 'wait 500', 'tap ' + magnum + 'rotateButton', 'wait 300',
+        'tap ' + magnum + 'rotateButton', 'wait 2500', 'tap ' + magnum + 'gearButton', 'wait 300',
+        'tap ' + magnum + 'summonButton', 'wait 300', 'dump areaMenuList', 'tap ' + magnum + 'overActiveButton',
+        'wait 1000', 'tap iconCardLegend.activeButton', 'wait 100', 'dump areaMenuList', 'wait 3000']
 assert cards == 100
 with open(os.path.join(here, 'long_run.txt'), 'w') as f:
     f.write('\n'.join(out) + '\n')

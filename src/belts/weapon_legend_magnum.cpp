@@ -1,0 +1,60 @@
+#include "belts/weapon_legend_magnum.h"
+
+#include "belts/sound_chain.h"
+#include "platform/errors.h"
+#include "platform/stage.h"
+#include "root/app_root.h"
+
+namespace belts {
+
+namespace {
+constexpr const char* kActive = "active";
+}  // namespace
+
+LegendMagnum::LegendMagnum(platform::ClipInit init) : Clip(std::move(init)) {
+    for (const char* name : {"gearButton", "rotateButton", "activeButton"})
+        if (!run(name).clipClass().frameOf(kActive)) throw platform::UnknownLabel(run(name).className(), kActive);
+    for (const char* name : {"overActiveButton", "summonButton"}) expectChild(name);
+    onFrame(1, [this] { firstShown(); });
+}
+
+platform::Clip& LegendMagnum::run(const char* childName) const { return child<platform::Clip>(childName); }
+
+void LegendMagnum::firstShown() {
+    auto& root = root::appRoot(*this);
+    legendmagnumSound = root.commonSoundNeo("legendmagnumSound");
+    legendmagnumAttackSound = root.commonSoundNeo("legendmagnumAttackSound");
+    legendmagnumRotateSound = root.commonSoundNeo("legendmagnumRotateSound");
+    legendMagnumRotateLoopSound = root.commonSoundNeo("legendMagnumRotateLoopSound");
+    legendmagnumFinishBBBlashSound = root.commonSoundNeo("legendmagnumFinishBBBlashSound");
+    if (legendmagnumSound) legendmagnumSound->play(0, 0);
+    isFinish = false;
+    child<platform::DisplayObject>("gearButton").onTap([this](platform::PointerEvent&) { gearTapped(); });
+    child<platform::DisplayObject>("rotateButton").onTap([this](platform::PointerEvent&) { chargeTapped(); });
+    child<platform::DisplayObject>("overActiveButton").onTap([this](platform::PointerEvent&) { triggerTapped(); });
+    child<platform::DisplayObject>("summonButton").onTap([this](platform::PointerEvent&) { summonTapped(); });
+}
+
+void LegendMagnum::gearTapped() { run("gearButton").gotoAndPlay(kActive); }
+
+void LegendMagnum::chargeTapped() {
+    run("rotateButton").gotoAndPlay(kActive);
+    stage().stopAll();
+    isFinish = true;
+    playThen(*this, legendmagnumRotateSound, [this] { playThen(*this, legendMagnumRotateLoopSound, {}, kStandbyRepeats); });
+}
+
+void LegendMagnum::triggerTapped() {
+    run("activeButton").gotoAndPlay(kActive);
+    stage().stopAll();
+    if (isFinish) {
+        if (legendmagnumFinishBBBlashSound) legendmagnumFinishBBBlashSound->play(0, 0);
+        isFinish = false;
+    } else if (legendmagnumAttackSound) {
+        legendmagnumAttackSound->play(0, 0);
+    }
+}
+
+void LegendMagnum::summonTapped() { root::appRoot(*this).child<platform::Clip>("areaMenuList").gotoAndStop("insect"); }
+
+}  // namespace belts
