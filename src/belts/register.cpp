@@ -7,6 +7,8 @@
 #include "belts/decade_face.h"
 #include "belts/diend_belt_clip.h"
 #include "belts/diend_face.h"
+#include "belts/legend_face.h"
+#include "belts/legend_riser.h"
 #include "platform/library.h"
 
 namespace belts {
@@ -33,6 +35,13 @@ void registerBehaviours(platform::Library& library) {
     library.registerClass<HorizontalCardSlot>("Symbol248_decadehozital");
     library.registerClass<DiendOverSlot>("Symbol248_diendOver");
     library.registerClass<DiendInnerSlot>("Symbol248_diend");
+    // The legend driver and the riser on it.
+    library.registerClass<LegendFace>("Symbol1_legend");
+    library.registerClass<LegendBody>("Symbol3_legend");
+    library.registerClass<LegendSlot>("Symbol248_legend");
+    library.registerClass<RiserClip>("kamenriser");
+    library.registerClass<RiserBody>("Symbol402_kamenriser1");
+    library.registerClass<RiserCardHolder>("Symbol402_kamenriser3");
 }
 
 }  // namespace belts
