@@ -68,7 +68,7 @@ void RiserBody::insertTapped() {
         riser().gotoAndPlay("active");
         if (cardReady()) {
             stage().stopAll();
-            playThen(*this, sounds[kInsertSound], [this] { playHenshinSound(); });
+            playThen(*this, sounds[kInsertSound], [this] { playHenshinSoundIfPushedIn(); });
             r.isHenshin = true;
         } else {
             playThen(*this, sounds[kInsertSound]);
@@ -104,6 +104,12 @@ void RiserBody::handTapped() {
     } else {
         playThen(*this, sounds[kAttackSound]);
     }
+}
+
+// A transformation that a completion starts needs the card still pushed in: a card picked in the
+// meantime (not pushed in, flags cleared) is not marked transformed by the chain of the one before.
+void RiserBody::playHenshinSoundIfPushedIn() {
+    if (rider(*this).itemLeft.indriver) playHenshinSound();
 }
 
 void RiserBody::playHenshinSound() {
@@ -163,7 +169,7 @@ void RiserCardHolder::pushedIn() {
 void RiserCardHolder::afterChemyRise() {
     RiserBody& riserBody = body();
     if (riserBody.isIndriver)
-        riserBody.playHenshinSound();
+        riserBody.playHenshinSoundIfPushedIn();
     else
         playThen(*this, sounds[kChemyRiseLoopSound], {}, kStandbyRepeats);
 }

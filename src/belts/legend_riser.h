@@ -35,6 +35,8 @@ public:
     void handTapped();
     // The transformation chain, voiced by the card's base and final voices; stops nothing.
     void playHenshinSound();
+    // The same, run at a completion: nothing when the loaded card is no longer pushed in.
+    void playHenshinSoundIfPushedIn();
 
     // The riser is pushed into the driver.
     bool isIndriver = false;

@@ -214,5 +214,30 @@ TEST(RiserCardHolder, AFailedFaceLookupLeavesItOnItsSecondFrameWithoutTheCardTap
     EXPECT_TRUE(w.since(m).empty());
 }
 
+// A card picked while the insert sound or the chemy rise still plays is not pushed in: the chain
+// of the card before must not mark it transformed (its opening would then play nothing).
+TEST(Riser, APickDuringTheRisersWayToTheTransformationLeavesTheNewCardUntransformed) {
+    for (bool byHolder : {false, true}) {
+        SCOPED_TRACE(byHolder ? "the card holder's push" : "the insert button");
+        RiserWorld w;
+        w.loadCard("geats");
+        if (byHolder) {
+            w.pushRiserIn();
+            w.stage->event([&w] { w.card().gotoAndStop(2); });
+            ASSERT_TRUE(w.tapOn(w.at<platform::DisplayObject>("ridecard", &w.card())));
+            w.waitMs(1500);  // the chemy rise plays
+        } else {
+            w.rider().itemLeft.indriver = true;
+            ASSERT_TRUE(w.insert());
+            w.waitMs(500);  // the insert sound plays
+        }
+        w.loadCard("zeroone");
+        size_t m = w.mark();
+        w.waitMs(8000);
+        EXPECT_FALSE(w.rider().isHenshin);
+        EXPECT_EQ(w.playedSince(m), Sounds{});
+    }
+}
+
 }  // namespace
 }  // namespace belts_test
