@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr uint64_t kPinnedHash = 0x636b0d9786c482f4ULL;
-constexpr size_t kPinnedLines = 2510;
+constexpr uint64_t kPinnedHash = 0x58de31e6e8dc9b72ULL;
+constexpr size_t kPinnedLines = 3095;
 
 TEST(Robustness_Determinism, TheLongRunGivesOnePinnedEventLog) {
     platform::headless::RecordingAudio first, second;

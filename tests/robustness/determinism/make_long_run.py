@@ -2,7 +2,8 @@
 """Writes long_run.txt, the determinism test's scenario, from the shipped menu tables: every
 screen, each of the five belts with twenty cards loaded through the card menu (spread over the
 series lists the belt's logo bar reaches) and played through, the units fitted and taken off,
-the weapon, the notice, the probe offline and back, and the legend screen.
+the weapon, the notice, the probe offline and back, and the legend screen with its driver and the
+riser on it.
 
 Run from the repository root: tests/robustness/determinism/make_long_run.py
 """
@@ -70,6 +71,30 @@ out += ['# the weapon and the notice', 'tap displayLegendWeapon.activeButton', '
         '# offline and back', 'http fail 100', 'wait 8000', 'http ok 100', 'wait 8000',
         '# the legend screen', 'legend', 'wait 3000', 'dump .', 'tapat 1020 1100', 'wait 2000', 'tapat 600 700',
         'wait 20000']
+# The legend driver and the riser on it, with cards of the legend list and of the legend pages.
+driver = 'areaDecadriver.'
+slot = driver + 'areaDriver.legendDriver.areaCard'
+riser = driver + 'areaUnit.kamenriser.areaRiser.'
+legendCards = [(menu + 'areaMenu.menuChildItem.ridecard.' + item, False) for item in lists['legend'][::3]]
+legendCards += [(menu + item, True) for item in ['menuItemLegendEX', 'menuItemGavv', 'menuItemKuugaEX']]
+for i, (item, page) in enumerate(legendCards):
+    out += ['# legend card ' + item.split('.')[-1], 'tap iconCardLegend.activeButton', 'wait 100']
+    if page:
+        out += ['tap ' + menu + 'legendPageButton']
+    out += ['tap ' + item, 'wait 100', 'tap ' + slot, 'wait 300', 'tap ' + slot, 'wait 1500']
+    if i % 2 == 0:
+        # the driver's cycle, then the riser's hand and its pull-outs
+        out += ['tap ' + driver + 'buttonLeftOver', 'wait 9000', 'tap ' + driver + 'buttonRightOver', 'wait 2500',
+                'tap ' + driver + 'buttonLeftOver', 'wait 5000', 'tap ' + riser + 'activeButton', 'wait 1500',
+                'tap ' + riser + 'activeButton', 'wait 2000', 'tap ' + riser + 'areaRotate', 'wait 4000']
+    else:
+        # the riser's sequence, then the driver's opening and closing on the shared flags
+        out += ['tap ' + riser + 'areaRotate', 'wait 2000', 'tap ' + riser + 'activeButton', 'wait 8000',
+                'tap ' + riser + 'activeButton', 'wait 2000', 'tap ' + riser + 'buttonAttack', 'wait 2000',
+                'tap ' + driver + 'buttonLeftOver', 'wait 5000', 'tap ' + driver + 'buttonRightOver', 'wait 2500',
+                'tap ' + riser + 'areaCard.ridecard', 'wait 3000']
+    out += ['tap iconCardLegend.removeButton', 'wait 1000']
+out += ['dump ' + driver.rstrip('.'), 'wait 5000']
 assert cards == 100
 with open(os.path.join(here, 'long_run.txt'), 'w') as f:
     f.write('\n'.join(out) + '\n')
