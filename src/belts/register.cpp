@@ -7,6 +7,8 @@
 #include "belts/decade_face.h"
 #include "belts/diend_belt_clip.h"
 #include "belts/diend_face.h"
+#include "belts/legend_face.h"
+#include "belts/legend_riser.h"
 #include "belts/weapon_legend_magnum.h"
 #include "belts/weapon_ridebook.h"
 #include "platform/library.h"
@@ -39,6 +41,13 @@ void registerBehaviours(platform::Library& library) {
     library.registerClass<RidebookControls>("Symbol17");
     library.registerClass<RidebookBladePart>("Symbol21");
     library.registerClass<LegendMagnum>("Sym_legendMagnum");
+    // The legend driver and the riser on it.
+    library.registerClass<LegendFace>("Symbol1_legend");
+    library.registerClass<LegendBody>("Symbol3_legend");
+    library.registerClass<LegendSlot>("Symbol248_legend");
+    library.registerClass<RiserClip>("kamenriser");
+    library.registerClass<RiserBody>("Symbol402_kamenriser1");
+    library.registerClass<RiserCardHolder>("Symbol402_kamenriser3");
 }
 
 }  // namespace belts

@@ -28,6 +28,25 @@ constexpr PageButton pageButtons[] = {
 
 bool isUnitMenu(const std::string& menu) { return menu == "ktouchmenu" || menu == "kamenrisermenu"; }
 
+template <class T = platform::Container>
+T* named(const platform::DisplayObject* parent, std::string_view name) {
+    auto* c = dynamic_cast<const platform::Container*>(parent);
+    return c ? dynamic_cast<T*>(c->getChildByName(name)) : nullptr;
+}
+
+// On the legend screen a pick also arms the legend card icon's "remove" and shows the loaded card
+// in the card holder of the riser on the legend driver: the holder is emptied and then shows the
+// face (a card without a card clip leaves it on its second frame).
+void showPickOnLegendScreen(root::AppRoot& root) {
+    if (auto* icon = named<platform::Clip>(&root, "iconCardLegend")) icon->gotoAndStop("remove");
+    auto* unitHolder = named(named(&root, "areaDecadriver"), "areaUnit");
+    auto* riser = unitHolder ? unitHolder->getChildAt(0) : nullptr;
+    if (auto* cardHolder = named<platform::Clip>(named(riser, "areaRiser"), "areaCard")) {
+        cardHolder->gotoAndStop("none");
+        cardHolder->gotoAndStop(2);
+    }
+}
+
 }  // namespace
 
 MenuBase::MenuBase(platform::ClipInit init, std::shared_ptr<const MenuTables> tables)
@@ -113,6 +132,7 @@ void MenuBase::selectAndPlayCard(const std::string& card) {
     // The legend pages have no list slot to empty.
     if (auto* slot = listSlot()) slot->itemReload("none");
     if (auto* holder = beltHolder(*this)) holder->setMenuCardMode("remove");
+    if (root.currentFrame() == 3) showPickOnLegendScreen(root);
     menuPanel.gotoAndStop("none");
 }
 

@@ -20,7 +20,8 @@ public:
     MenuBase(platform::ClipInit init, std::shared_ptr<const MenuTables> tables);
 
     // Carries a picked card into the belt, or for the two unit menus to the fitted unit, then
-    // empties the list slot and closes the panel.
+    // empties the list slot and closes the panel. On the legend screen it also arms the legend
+    // card icon's "remove" and shows the card in the riser's card holder.
     void selectAndPlayCard(const std::string& card);
     // The opening step: chooses the logo page, the lit logo and the card list from the stored
     // era and menu.

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr uint64_t kPinnedHash = 0x2692d7eada6e61a7ULL;
-constexpr size_t kPinnedLines = 2997;
+constexpr uint64_t kPinnedHash = 0xb96f90aa3a535f6cULL;
+constexpr size_t kPinnedLines = 3596;
 
 TEST(Robustness_Determinism, TheLongRunGivesOnePinnedEventLog) {
     platform::headless::RecordingAudio first, second;

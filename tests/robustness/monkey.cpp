@@ -9,6 +9,8 @@
 #include <set>
 
 #include "app/behaviours.h"
+#include "belts/legend_face.h"
+#include "belts/legend_riser.h"
 #include "belts/weapon_legend_magnum.h"
 #include "belts/weapon_ridebook.h"
 #include "platform/clip.h"
@@ -145,6 +147,28 @@ std::string weaponFault(const root::AppRoot& root, std::set<std::string>& seen) 
     return {};
 }
 
+// What is wrong with the legend driver and the riser on it, or empty: each one's flags must agree
+// with the frame it shows.
+std::string legendFault(const root::AppRoot& root) {
+    auto* face = dynamic_cast<belts::LegendFace*>(root.getChildByName("areaDecadriver"));
+    if (!face) return {};
+    const belts::LegendSlot& slot = face->legendDriver().areaCard();
+    if (slot.isActiveCard != (slot.currentFrame() != 1))
+        return "the legend slot's open flag disagrees with its frame " + std::to_string(slot.currentFrame());
+    const std::string driver = face->areaDriver().currentLabel();
+    if (face->isActiveDecade != (driver == "active"))
+        return "the legend driver's open flag disagrees with its run \"" + driver + "\"";
+    if (face->isOpenDoor != (face->legendDriver().legendDoor1().currentLabel() == "active"))
+        return "the legend driver's door flag disagrees with its doors";
+    auto* riser = dynamic_cast<belts::RiserClip*>(face->areaUnit().getChildAt(0));
+    auto* body = riser ? dynamic_cast<belts::RiserBody*>(riser->getChildByName("areaRiser")) : nullptr;
+    if (!body) return "the legend driver holds no riser";
+    int f = riser->currentFrame();
+    bool inRun = f >= 2 && f <= belts::RiserClip::kInFrame;
+    if (body->isIndriver != inRun) return "the riser's in flag disagrees with its frame " + std::to_string(f);
+    return {};
+}
+
 // Keeps the session's last log lines and hands over the error lines as they come.
 class Watcher : public platform::EventObserver {
 public:
@@ -208,7 +232,7 @@ public:
         http_.attach(stage_);
         stage_.setObserver(&watcher_);
         report_.sessionSeed = seed;
-        legendAt_ = rng_.chance(40) ? rng_.below(1500) : -1;
+        legendAt_ = rng_.chance(50) ? rng_.below(600) : -1;
     }
 
     // Starts the application; false when a check fails.
@@ -389,6 +413,7 @@ private:
         if (std::string fault = recordFault(*root); !fault.empty()) return fail(fault);
         if (std::string fault = riserFault(*root, *root, report_.riserCards); !fault.empty()) return fail(fault);
         if (std::string fault = weaponFault(*root, report_.weaponStates); !fault.empty()) return fail(fault);
+        if (std::string fault = legendFault(*root); !fault.empty()) return fail(fault);
         if (!root->riderMember.itemLeft.name.empty()) report_.cardsLoaded.insert(root->riderMember.itemLeft.name);
         report_.beltsShown.insert(root->riderMember.henshinBelt);
         report_.unitsFitted.insert(root->riderMember.unitName);

@@ -3,7 +3,8 @@
 screen, each of the five belts with twenty cards loaded through the card menu (spread over the
 series lists the belt's logo bar reaches) and played through, the units fitted and taken off (the
 Kamen Riser unit played through on each belt), the ridebook weapon's modes and attacks, the notice,
-the probe offline and back, and the legend screen with the legend weapon.
+the probe offline and back, and the legend screen with the legend weapon, its driver and the riser
+on it.
 
 Run from the repository root: tests/robustness/determinism/make_long_run.py
 """
@@ -99,6 +100,30 @@ out += ['# the legend weapon', 'tap ' + magnum + 'overActiveButton', 'wait 1000'
         'tap ' + magnum + 'rotateButton', 'wait 2500', 'tap ' + magnum + 'gearButton', 'wait 300',
         'tap ' + magnum + 'summonButton', 'wait 300', 'dump areaMenuList', 'tap ' + magnum + 'overActiveButton',
         'wait 1000', 'tap iconCardLegend.activeButton', 'wait 100', 'dump areaMenuList', 'wait 3000']
+# The legend driver and the riser on it, with cards of the legend list and of the legend pages.
+driver = 'areaDecadriver.'
+slot = driver + 'areaDriver.legendDriver.areaCard'
+riser = driver + 'areaUnit.kamenriser.areaRiser.'
+legendCards = [(menu + 'areaMenu.menuChildItem.ridecard.' + item, False) for item in lists['legend'][::3]]
+legendCards += [(menu + item, True) for item in ['menuItemLegendEX', 'menuItemGavv', 'menuItemKuugaEX']]
+for i, (item, page) in enumerate(legendCards):
+    out += ['# legend card ' + item.split('.')[-1], 'tap iconCardLegend.activeButton', 'wait 100']
+    if page:
+        out += ['tap ' + menu + 'legendPageButton']
+    out += ['tap ' + item, 'wait 100', 'tap ' + slot, 'wait 300', 'tap ' + slot, 'wait 1500']
+    if i % 2 == 0:
+        # the driver's cycle, then the riser's hand and its pull-outs
+        out += ['tap ' + driver + 'buttonLeftOver', 'wait 9000', 'tap ' + driver + 'buttonRightOver', 'wait 2500',
+                'tap ' + driver + 'buttonLeftOver', 'wait 5000', 'tap ' + riser + 'activeButton', 'wait 1500',
+                'tap ' + riser + 'activeButton', 'wait 2000', 'tap ' + riser + 'areaRotate', 'wait 4000']
+    else:
+        # the riser's sequence, then the driver's opening and closing on the shared flags
+        out += ['tap ' + riser + 'areaRotate', 'wait 2000', 'tap ' + riser + 'activeButton', 'wait 8000',
+                'tap ' + riser + 'activeButton', 'wait 2000', 'tap ' + riser + 'buttonAttack', 'wait 2000',
+                'tap ' + driver + 'buttonLeftOver', 'wait 5000', 'tap ' + driver + 'buttonRightOver', 'wait 2500',
+                'tap ' + riser + 'areaCard.ridecard', 'wait 3000']
+    out += ['tap iconCardLegend.removeButton', 'wait 1000']
+out += ['dump ' + driver.rstrip('.'), 'wait 5000']
 assert cards == 100
 with open(os.path.join(here, 'long_run.txt'), 'w') as f:
     f.write('\n'.join(out) + '\n')

@@ -1,0 +1,204 @@
+#include "belts/legend_face.h"
+
+#include <stdexcept>
+
+#include "clips/symbol_reload.h"
+#include "platform/errors.h"
+#include "platform/stage.h"
+#include "root/app_root.h"
+
+namespace belts {
+
+namespace {
+
+bool handlesBlocked(const root::RiderMember& r) { return r.unitName == "ktouch21" || r.unitName == "kamenriser"; }
+
+}  // namespace
+
+// ------------------------------------------------------------------ face
+
+LegendFace::LegendFace(platform::ClipInit init) : Clip(std::move(init)) {
+    for (const char* name : {"activeLeftButton", "activeRightButton", "buttonLeftOver", "buttonRightOver", "areaDriver", "areaUnit"})
+        expectChild(name);
+    if (!areaDriver().clipClass().frameOf("active") || !areaDriver().clipClass().frameOf("unactive"))
+        throw platform::LibraryError("class " + className() + ": areaDriver needs the labels \"active\" and \"unactive\"");
+    (void)legendDriver();
+    onFrame(1, [this] { firstShown(); });
+}
+
+LegendBody& LegendFace::legendDriver() const {
+    if (body_) return *body_;
+    return areaDriver().child<LegendBody>("legendDriver");
+}
+
+void LegendFace::firstShown() {
+    isActiveDecade = false;
+    isOpenDoor = false;
+    body_ = &areaDriver().child<LegendBody>("legendDriver");
+    sounds.make(*this, {kPushSound, kLoopSound, kCloseSound, kGorgeousSound, kHenshinEndSound, kAttackRideSound,
+                        kAttackRideLoopSound, kFinishSound});
+    for (const char* name : {"buttonLeftOver", "buttonRightOver", "activeLeftButton", "activeRightButton"})
+        child<platform::DisplayObject>(name).onTap([this](platform::PointerEvent&) { playSoundCard(); });
+    body_->areaCard().onTap([this](platform::PointerEvent&) { slotTapped(); });
+}
+
+void LegendFace::slotTapped() {
+    LegendSlot& slot = legendDriver().areaCard();
+    if (!slot.isActiveCard) {
+        slot.isActiveCard = true;
+        slot.gotoAndStop("legendOpen");
+        return;
+    }
+    root::LoadedCard& card = rider(*this).itemLeft;
+    if (card.indriver) return;  // the standby loop goes on
+    stage().stopAll();
+    card.indriver = true;
+    slot.gotoAndStop("legendIndriver");
+    playThen(*this, sounds[kPushSound], [this] { playThen(*this, sounds[kLoopSound], {}, kStandbyRepeats); });
+}
+
+void LegendFace::handles(const char* label, bool playing) {
+    for (const char* name : {"activeLeftButton", "activeRightButton"}) {
+        auto& handle = child<platform::Clip>(name);
+        if (playing)
+            handle.gotoAndPlay(label);
+        else
+            handle.gotoAndStop(label);
+    }
+}
+
+void LegendFace::playSoundCard() {
+    const root::RiderMember& r = rider(*this);
+    if (handlesBlocked(r)) return;
+    if (!r.itemLeft.indriver) return;  // neither opens nor closes without a pushed-in card
+    if (!isActiveDecade)
+        open();
+    else
+        close();
+}
+
+void LegendFace::open() {
+    stage().stopAll();
+    handles("active", true);
+    isActiveDecade = true;
+    areaDriver().gotoAndPlay("active");
+    playHenshinSound();
+}
+
+void LegendFace::close() {
+    stage().stopAll();
+    handles("none", false);
+    isActiveDecade = false;
+    areaDriver().gotoAndPlay("unactive");
+    root::RiderMember& r = rider(*this);
+    if (r.isHenshin && !r.isFinish) {
+        r.isFinish = true;
+        playThen(*this, sounds[kAttackRideSound], [this] { playThen(*this, sounds[kAttackRideLoopSound], {}, kStandbyRepeats); });
+    }
+}
+
+void LegendFace::playHenshinSound() {
+    stage().stopAll();
+    if (!isOpenDoor) {
+        legendDriver().legendDoor1().gotoAndPlay("active");
+        legendDriver().legendDoor2().gotoAndPlay("active");
+        isOpenDoor = true;
+    }
+    root::RiderMember& r = rider(*this);
+    if (!r.isHenshin && r.itemLeft.indriver) {
+        playTransformation();
+        r.isHenshin = true;
+    } else if (r.isFinish) {
+        r.isFinish = false;
+        playFinish();
+    }
+}
+
+// The close sound, then (by the card's name at that moment) straight to the card's voices for
+// "legend", or first the gorgeous call for any other card.
+void LegendFace::playTransformation() {
+    playThen(*this, sounds[kCloseSound], [this] {
+        if (rider(*this).itemLeft.name == "legend")
+            playTransformationVoices();
+        else
+            playThen(*this, sounds[kGorgeousSound], [this] { playTransformationVoices(); });
+    });
+}
+
+// The card's name call and transformation voice; the end sound after them for the legend origin.
+void LegendFace::playTransformationVoices() {
+    const root::LoadedCard& card = rider(*this).itemLeft;
+    playThen(*this, card.legendNameSound, [this] {
+        playThen(*this, rider(*this).itemLeft.legendHenshinSound, [this] {
+            const root::LoadedCard& now = rider(*this).itemLeft;
+            if (now.name != "legend" && now.originType == "legend") playThen(*this, sounds[kHenshinEndSound]);
+        });
+    });
+}
+
+void LegendFace::playFinish() {
+    playThen(*this, sounds[kCloseSound], [this] {
+        const root::LoadedCard& card = rider(*this).itemLeft;
+        if (card.legendFinishNameSound)
+            playThen(*this, card.legendFinishNameSound, [this] { playThen(*this, sounds[kFinishSound]); });
+        else
+            playThen(*this, sounds[kFinishSound]);
+    });
+}
+
+// ------------------------------------------------------------------ driver body
+
+LegendBody::LegendBody(platform::ClipInit init) : Clip(std::move(init)) {
+    for (const char* name : {"legendDoor1", "legendDoor2", "areaCard"}) expectChild(name);
+}
+
+LegendSlot& LegendBody::areaCard() const { return child<LegendSlot>("areaCard"); }
+
+void LegendBody::changeCardFace(platform::Container& holder) {
+    const std::string& name = rider(*this).itemLeft.name;
+    if (name.empty()) throw std::runtime_error(holder.path() + ": no card is loaded to show");
+    try {
+        clips::symbolReload(holder, name, "card");
+    } catch (const platform::AssetNotFound&) {
+        throw std::runtime_error(holder.path() + ": no card clip \"" + name + "\"");
+    }
+}
+
+LegendBody& legendDriverBody(const platform::DisplayObject& anyClip) {
+    auto& face = root::appRoot(anyClip).child<platform::Container>("areaDecadriver");
+    return face.child<platform::Container>("areaDriver").child<LegendBody>("legendDriver");
+}
+
+// ------------------------------------------------------------------ card slot
+
+LegendSlot::LegendSlot(platform::ClipInit init) : Clip(std::move(init)) {
+    expectChild("cardBackside");
+    expectChild("ridecard");
+    const auto& cls = clipClass();
+    if (cls.frameOf("none") != 1 || cls.frameOf("legendOpen") != 2 || cls.frameOf("legendIndriver") != 3)
+        throw platform::LibraryError("class " + className() +
+                                     ": the legend slot needs \"none\", \"legendOpen\" and \"legendIndriver\" on frames 1 to 3");
+    onFrame(1, [this] {
+        stop();
+        isActiveCard = false;
+    });
+    onFrame(2, [this] { showBack(); });
+    onFrame(3, [this] { showFace(); });
+}
+
+// The back holder is made afresh with the default back at each opening; the root swaps in the
+// back of the card's series where it has one. A failed swap leaves the default back.
+void LegendSlot::showBack() {
+    stop();
+    try {
+        root::appRoot(*this).changeCardBackside(cardBackside(), rider(*this).itemLeft.name);
+    } catch (const std::exception&) {
+    }
+}
+
+void LegendSlot::showFace() {
+    stop();
+    legendDriverBody(*this).changeCardFace(ridecard());
+}
+
+}  // namespace belts
