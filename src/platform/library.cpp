@@ -1,6 +1,7 @@
 #include "library.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <functional>
@@ -114,6 +115,20 @@ std::string substitute(std::string s, const std::map<std::string, std::string>& 
             s.replace(at, token.size(), value);
     }
     return s;
+}
+
+// A table value as a reader reads it: words split where a capital follows a small letter, the
+// first letter a capital ("kuugaTitan" reads "Kuuga Titan", "agitoEX" reads "Agito EX").
+std::string titleOf(const std::string& value) {
+    std::string out;
+    for (size_t i = 0; i < value.size(); ++i) {
+        char c = value[i];
+        if (c == '_') c = ' ';
+        bool hump = i > 0 && std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(value[i - 1]));
+        if (hump) out += ' ';
+        out += out.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    }
+    return out;
 }
 
 ClipClass parseClip(const std::string& name, const json& def, const std::string& file,
@@ -337,7 +352,7 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
                 std::string name = prefix + value + suffix;
                 try {
                     if (!tmpl.empty()) {
-                        addClip(parseClip(name, templates[tmpl], file, {{"name", value}, {"class", name}}));
+                        addClip(parseClip(name, templates[tmpl], file, {{"name", value}, {"title", titleOf(value)}, {"class", name}}));
                     } else {
                         const std::string& d = table.rows[r][dcol];
                         char* end = nullptr;
