@@ -49,10 +49,10 @@ def lines(words, letters=LINE_LETTERS):
     return [" ".join(first)] + ([" ".join(rest)] if rest else [])
 
 
-def name_texts(card, w, h, colour):
+def name_texts(card, w, h, colour, left=8):
     ls = lines(title(card))
     top = (h - 30 * len(ls)) / 2
-    return [text(8, top + 30 * i, w - 16, 30, l, TEXT, colour) for i, l in enumerate(ls)]
+    return [text(left, top + 30 * i, w - left - 6, 30, l, TEXT, colour) for i, l in enumerate(ls)]
 
 
 def rows(name):
@@ -103,7 +103,7 @@ def main():
     for card in cards:
         clips[item_class(card)] = {"draw": [rect(0, 0, PAGE_ITEM_W, PAGE_ITEM_H, "#e8e4d8", "#404040"),
                                             rect(0, 0, 12, PAGE_ITEM_H, "#c04060")]
-                                           + name_texts(card, PAGE_ITEM_W, PAGE_ITEM_H, "#202020")}
+                                           + name_texts(card, PAGE_ITEM_W, PAGE_ITEM_H, "#202020", 20)}
     # An item with no card behind it offers nothing to tap, so it draws nothing.
     clips["menuitem_unwired"] = {}
 
