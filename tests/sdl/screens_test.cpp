@@ -1,6 +1,7 @@
 // Every screen a user meets, drawn as the screenshot mode draws it (the scripts in docs/screens/,
 // whose pictures the README shows): the texts on it must read as words for a user, never as
-// class names, instance names or state dumps, none smaller than 24 stage px, none over another.
+// class names, instance names or state dumps, none smaller than 24 stage px, none over another
+// nor under another clip's shapes.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -121,6 +122,9 @@ TEST_P(ScreensTest, TextsReadAsWordsAtAReadableSizeAndApart) {
     ASSERT_FALSE(checked.empty()) << "the screen shows no text at all";
     for (const auto& t : checked)
         if (std::string f = fault(t, classes, names); !f.empty()) ADD_FAILURE() << describe(t) << " " << f;
+    for (const auto& t : checked)
+        if (!t.coveredBy.empty() && !kNotYetRedrawn.count(t.coveredBy))
+            ADD_FAILURE() << describe(t) << " runs under a shape of " << t.coveredBy;
     for (size_t i = 0; i < checked.size(); ++i)
         for (size_t j = i + 1; j < checked.size(); ++j)
             if (overlap(checked[i], checked[j]))
@@ -157,9 +161,9 @@ TEST(ScreenTextCheck, CatchesNamesDumpsSmallTextAndOverlaps) {
         {"Tap a handle: it opens", 30, false}, {"card", 30, false}, {"open", 23, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(!fault({c.text, "c", c.pixels, 0, 0, 10, 10}, classes, names).empty(), c.bad) << c.text;
-    EXPECT_TRUE(overlap({"a", "c", 30, 0, 0, 100, 30}, {"b", "c", 30, 90, 20, 100, 30}));
-    EXPECT_FALSE(overlap({"a", "c", 30, 0, 0, 100, 30}, {"b", "c", 30, 0, 30, 100, 30}));
+        EXPECT_EQ(!fault({c.text, "c", c.pixels, 0, 0, 10, 10, ""}, classes, names).empty(), c.bad) << c.text;
+    EXPECT_TRUE(overlap({"a", "c", 30, 0, 0, 100, 30, ""}, {"b", "c", 30, 90, 20, 100, 30, ""}));
+    EXPECT_FALSE(overlap({"a", "c", 30, 0, 0, 100, 30, ""}, {"b", "c", 30, 0, 30, 100, 30, ""}));
 }
 
 }  // namespace

@@ -119,10 +119,19 @@ void StagePainter::drawShape(const Shape& s, const Matrix& m, double alpha, cons
     switch (s.kind) {
     case Shape::Kind::Rect:
         if (s.fill) fillRect(x0, y0, x1, y1, *s.fill, alpha);
-        if (record_ && s.fill && alpha >= 1)  // texts wholly under an opaque rect no longer show
+        if (record_ && s.fill && alpha >= 1) {
+            // Texts wholly under an opaque rect no longer show; one whose letters (the box less
+            // the line's spacing above and below) it crosses in part is marked.
             std::erase_if(*record_, [&](const DrawnText& t) {
                 return t.x >= x0 && t.y >= y0 && t.x + t.w <= x1 && t.y + t.h <= y1;
             });
+            for (DrawnText& t : *record_) {
+                float top = t.y + t.h * 0.2f, bottom = t.y + t.h * 0.8f;
+                if (t.className != className && t.coveredBy.empty() && x0 < t.x + t.w - 2 && x1 > t.x + 2 && y0 < bottom &&
+                    y1 > top)
+                    t.coveredBy = className;
+            }
+        }
         if (s.stroke) {
             float lx = std::min(line, (x1 - x0) / 2), ly = std::min(line, (y1 - y0) / 2);
             fillRect(x0, y0, x1, y0 + ly, *s.stroke, alpha);
@@ -157,7 +166,7 @@ void StagePainter::drawShape(const Shape& s, const Matrix& m, double alpha, cons
         // Left-aligned at the box's left edge, centred on its height when it has one.
         float top = y1 > y0 ? (y0 + y1 - static_cast<float>(t->h)) / 2 : y0;
         SDL_FRect dst{x0, top, static_cast<float>(t->w), static_cast<float>(t->h)};
-        if (record_) record_->push_back({s.text, className, pixels, dst.x, dst.y, dst.w, dst.h});
+        if (record_) record_->push_back({s.text, className, pixels, dst.x, dst.y, dst.w, dst.h, ""});
         SDL_SetTextureAlphaMod(t->texture, colour(0, alpha).a);
         SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
         break;

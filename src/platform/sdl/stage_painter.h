@@ -29,6 +29,7 @@ struct DrawnText {
     std::string className;
     int pixels = 0;
     float x = 0, y = 0, w = 0, h = 0;
+    std::string coveredBy;  // the class of an opaque rect drawn later over part of its letters
 };
 
 class StagePainter {
@@ -45,6 +46,7 @@ public:
     [[nodiscard]] const std::string& fontError() const { return fontError_; }
     // When set, every text drawn from then on is added to `texts` (for tests of the drawings), and
     // taken off again when an opaque rect drawn later covers it whole: the list is what shows.
+    // One covered in part is kept, with the covering class in `coveredBy`.
     void recordTexts(std::vector<DrawnText>* texts) { record_ = texts; }
 
 private:
