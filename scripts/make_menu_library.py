@@ -19,21 +19,21 @@ OUT = os.path.join(ROOT, "assets", "library", "menus_lists.json")
 
 # Card items: a grid in the list slot.
 # One item class per card serves both the lists and the legend pages, so both grids share a size.
-ITEM_W, ITEM_H, STEP_X, STEP_Y, COLUMNS, LIST_TOP = 220, 100, 232, 112, 8, 30
+ITEM_W, ITEM_H, STEP_X, STEP_Y, COLUMNS, LIST_TOP = 266, 100, 276, 112, 7, 30
 # Legend page items.
-PAGE_ITEM_W, PAGE_ITEM_H, PAGE_STEP_X, PAGE_STEP_Y, PAGE_COLUMNS = ITEM_W, ITEM_H, STEP_X, STEP_Y, 8
+PAGE_ITEM_W, PAGE_ITEM_H, PAGE_STEP_X, PAGE_STEP_Y, PAGE_COLUMNS = ITEM_W, ITEM_H, STEP_X, STEP_Y, 7
 # Logos.
 LOGO_W, LOGO_H, LOGO_STEP = 150, 90, 158
 # Text: the smallest size on screen, and how many letters of it fit on one line of an item.
-TEXT, LINE_LETTERS = 24, 14
+TEXT, LINE_LETTERS = 24, 15
 
 
 def title(value):
-    """A table value as a reader reads it: words split where a capital follows a small letter,
-    the first letter a capital ("kuugaTitan" reads "Kuuga Titan")."""
+    """A table value as a reader reads it: words split where a capital follows a small letter or
+    a digit, the first letter a capital ("kuugaTitan" reads "Kuuga Titan")."""
     out = ""
     for i, c in enumerate(value):
-        if i > 0 and c.isupper() and value[i - 1].islower():
+        if i > 0 and c.isupper() and (value[i - 1].islower() or value[i - 1].isdigit()):
             out += " "
         out += c.upper() if not out else c
     return out
@@ -49,8 +49,8 @@ def lines(words, letters=LINE_LETTERS):
     return [" ".join(first)] + ([" ".join(rest)] if rest else [])
 
 
-def name_texts(card, w, h, colour, left=8):
-    ls = lines(title(card))
+def name_texts(card, w, h, colour, left=8, letters=LINE_LETTERS):
+    ls = lines(title(card), letters)
     top = (h - 30 * len(ls)) / 2
     return [text(left, top + 30 * i, w - left - 6, 30, l, TEXT, colour) for i, l in enumerate(ls)]
 
@@ -123,8 +123,8 @@ def main():
             "frames": 2, "labels": {"none": 1, "active": 2}, "stops": [1, 2],
             "draw": [rect(0, 0, LOGO_W, LOGO_H, "#303848", "#8090a0", [1, 1]),
                      rect(0, 0, LOGO_W, LOGO_H, "#f0c030", "#ffffff", [2, 2])]
-                    + [dict(t, frames=[1, 1]) for t in name_texts(menu, LOGO_W, LOGO_H, "#e0e8f0")]
-                    + [dict(t, frames=[2, 2]) for t in name_texts(menu, LOGO_W, LOGO_H, "#202020")]}
+                    + [dict(t, frames=[1, 1]) for t in name_texts(menu, LOGO_W, LOGO_H, "#e0e8f0", letters=9)]
+                    + [dict(t, frames=[2, 2]) for t in name_texts(menu, LOGO_W, LOGO_H, "#202020", letters=9)]}
     bar_children = []
     for page in (1, 2, 3):
         on_page = [l for l in logos if int(l["page"]) == page]
@@ -162,7 +162,7 @@ def main():
                ("prevLegendFinalButton", "legendOther", "< page back", 0)]
     for name, page, label, x in buttons:
         f = page_frames[page]
-        base_children.append({"name": name, "class": "menuPageButton_" + name, "frames": [f, f], "x": x, "y": 520})
+        base_children.append({"name": name, "class": "menuPageButton_" + name, "frames": [f, f], "x": x, "y": 640})
         clips["menuPageButton_" + name] = {"draw": [rect(0, 0, 260, 80, "#406080", "#ffffff"),
                                                      text(20, 25, 220, 30, label, TEXT, "#ffffff")]}
     clips["menuLegendPageButton"] = {"draw": [rect(0, 0, 300, 90, "#604080", "#ffffff"),

@@ -117,14 +117,15 @@ std::string substitute(std::string s, const std::map<std::string, std::string>& 
     return s;
 }
 
-// A table value as a reader reads it: words split where a capital follows a small letter, the
-// first letter a capital ("kuugaTitan" reads "Kuuga Titan", "agitoEX" reads "Agito EX").
+// A table value as a reader reads it: words split where a capital follows a small letter or a
+// digit, the first letter a capital ("kuugaTitan" reads "Kuuga Titan", "agitoEX" "Agito EX").
 std::string titleOf(const std::string& value) {
     std::string out;
     for (size_t i = 0; i < value.size(); ++i) {
         char c = value[i];
         if (c == '_') c = ' ';
-        bool hump = i > 0 && std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(value[i - 1]));
+        auto before = static_cast<unsigned char>(i > 0 ? value[i - 1] : ' ');
+        bool hump = i > 0 && std::isupper(static_cast<unsigned char>(c)) && (std::islower(before) || std::isdigit(before));
         if (hump) out += ' ';
         out += out.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
     }

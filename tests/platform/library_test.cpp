@@ -93,7 +93,7 @@ TEST(Library, MakingAnUnknownNameThrowsBeforeAnythingIsMade) {
 TEST(Library, FamiliesGenerateClassesAndSoundsFromTables) {
     auto dir = std::filesystem::temp_directory_path() / ("cardbelt_lib_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "cards.tsv") << "name\tnote\nkuuga\tx\n\tempty rows are skipped\nagito\ty\nkuugaRisingFA1\tz\n";
+    std::ofstream(dir / "cards.tsv") << "name\tnote\nkuuga\tx\n\tempty rows are skipped\nagito\ty\nkuugaRisingFA1\tz\nheisei1Finish\tw\n";
     std::ofstream(dir / "sounds.tsv") << "name\tdurationMs\nbeep\t120\n";
     std::ofstream(dir / "bad.tsv") << "name\tdurationMs\nbeep\t120\nboop\n";
     platform::Library lib;
@@ -108,7 +108,8 @@ TEST(Library, FamiliesGenerateClassesAndSoundsFromTables) {
     // {title}: the value as a reader reads it, words split at the capitals, the first one capital.
     EXPECT_EQ(lib.clipClass("c_kuuga")->shapes[1].text, "Kuuga");
     EXPECT_EQ(lib.clipClass("c_kuugaRisingFA1")->shapes[1].text, "Kuuga Rising FA1");
-    EXPECT_EQ(lib.clipNames().size(), 3u);
+    EXPECT_EQ(lib.clipClass("c_heisei1Finish")->shapes[1].text, "Heisei1 Finish");
+    EXPECT_EQ(lib.clipNames().size(), 4u);
     EXPECT_EQ(lib.soundClass("beepClass")->durationMs, 120);
     try {
         platform::Library other;

@@ -131,6 +131,41 @@ TEST_P(ScreensTest, TextsReadAsWordsAtAReadableSizeAndApart) {
                 ADD_FAILURE() << describe(checked[i]) << " and " << describe(checked[j]) << " overlap";
 }
 
+// The same rules for the texts of every clip of the library, shown on the screens above or not: a
+// clip drawn only in some state (an empty slot, another card kind) follows them too.
+TEST(LibraryTexts, EveryClipsTextsReadAsWordsAtAReadableSize) {
+    platform::Library library;
+    app::loadLibrary(library, (kRepo / "assets" / "library").string());
+    std::set<std::string> classes, names;
+    for (const std::string& c : library.clipNames()) {
+        classes.insert(c);
+        names.insert(c);
+        for (const auto& p : library.clipClass(c)->placements) names.insert(p.name);
+    }
+    if (!TTF_WasInit()) {
+        ASSERT_EQ(TTF_Init(), 0);
+    }
+    TTF_Font* font = TTF_OpenFont(CARDBELT_FONT, 24);
+    ASSERT_NE(font, nullptr);
+    int texts = 0;
+    for (const std::string& c : library.clipNames()) {
+        if (kNotYetRedrawn.count(c)) continue;
+        for (const platform::Shape& s : library.clipClass(c)->shapes) {
+            if (s.kind != platform::Shape::Kind::Text) continue;
+            ++texts;
+            platform::sdl::DrawnText t{s.text, c, static_cast<int>(s.size), 0, 0, 0, 0, ""};
+            if (std::string f = fault(t, classes, names); !f.empty()) ADD_FAILURE() << describe(t) << " " << f;
+            // At its size it fits its box, or the painter would set it smaller.
+            int w = 0, h = 0;
+            TTF_SetFontSize(font, static_cast<int>(s.size));
+            if (TTF_SizeUTF8(font, s.text.c_str(), &w, &h) == 0 && w > s.w)
+                ADD_FAILURE() << describe(t) << " is " << w << " px wide in a box of " << s.w;
+        }
+    }
+    TTF_CloseFont(font);
+    EXPECT_GT(texts, 300);
+}
+
 std::vector<std::string> screens() {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(kRepo / "docs" / "screens"))
