@@ -115,7 +115,7 @@ def main():
         clips["menuchild_" + name] = {
             "behaviour": "menuchild",
             "children": children,
-            "draw": [text(0, 0, 800, 30, "no cards here yet", TEXT, "#a0a8b0")] if not items else []}
+            "draw": [text(0, 0, 800, 30, "no cards in this list", TEXT, "#a0a8b0")] if not items else []}
 
     for logo in logos:
         menu = logo["menu"]
