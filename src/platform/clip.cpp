@@ -92,7 +92,7 @@ void Clip::expectChild(std::string_view instanceName) const {
 
 bool Clip::hitsOwnDrawing(Point local) const {
     for (const auto& s : cls_->shapes) {
-        if (!s.shownOn(frame_)) continue;
+        if (!s.hit || !s.shownOn(frame_)) continue;
         double dx = local.x - s.x, dy = local.y - s.y;
         if (dx < 0 || dy < 0 || dx > s.w || dy > s.h) continue;
         if (s.kind != Shape::Kind::Ellipse) return true;

@@ -38,6 +38,7 @@ struct Shape {
     std::optional<uint32_t> stroke;  // 0xRRGGBB
     std::string text;                // Text only; w/h bound it for hits and layout
     double size = 16;                // Text only: font size in stage units
+    bool hit = true;                 // false: drawn only, pointer input passes through it
     int first = 1;
     int last = INT_MAX;
 

@@ -1,6 +1,7 @@
 #include "library.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <functional>
@@ -116,6 +117,21 @@ std::string substitute(std::string s, const std::map<std::string, std::string>& 
     return s;
 }
 
+// A table value as a reader reads it: words split where a capital follows a small letter or a
+// digit, the first letter a capital ("kuugaTitan" reads "Kuuga Titan", "agitoEX" "Agito EX").
+std::string titleOf(const std::string& value) {
+    std::string out;
+    for (size_t i = 0; i < value.size(); ++i) {
+        char c = value[i];
+        if (c == '_') c = ' ';
+        auto before = static_cast<unsigned char>(i > 0 ? value[i - 1] : ' ');
+        bool hump = i > 0 && std::isupper(static_cast<unsigned char>(c)) && (std::islower(before) || std::isdigit(before));
+        if (hump) out += ' ';
+        out += out.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    }
+    return out;
+}
+
 ClipClass parseClip(const std::string& name, const json& def, const std::string& file,
                     const std::map<std::string, std::string>& vars) {
     Where w{file, name, ""};
@@ -182,7 +198,7 @@ ClipClass parseClip(const std::string& name, const json& def, const std::string&
         for (const auto& d : def["draw"]) {
             Where dw = w.at("draw[" + std::to_string(i++) + "]");
             object(d, dw);
-            onlyKeys(d, dw, {"shape", "x", "y", "w", "h", "fill", "stroke", "text", "size", "frames"});
+            onlyKeys(d, dw, {"shape", "x", "y", "w", "h", "fill", "stroke", "text", "size", "frames", "hit"});
             Shape s;
             std::string kind = text(d, "shape", dw, true);
             if (kind == "rect") s.kind = Shape::Kind::Rect;
@@ -196,6 +212,7 @@ ClipClass parseClip(const std::string& name, const json& def, const std::string&
             if (s.w < 0 || s.h < 0) dw.fail("negative size");
             if (d.contains("fill")) s.fill = colour(d["fill"], dw.at("fill"));
             if (d.contains("stroke")) s.stroke = colour(d["stroke"], dw.at("stroke"));
+            s.hit = flag(d, "hit", true, dw);
             s.text = substitute(text(d, "text", dw), vars);
             s.size = number(d, "size", 16, dw);
             std::tie(s.first, s.last) = frameRange(d, cls, dw);
@@ -337,7 +354,7 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
                 std::string name = prefix + value + suffix;
                 try {
                     if (!tmpl.empty()) {
-                        addClip(parseClip(name, templates[tmpl], file, {{"name", value}, {"class", name}}));
+                        addClip(parseClip(name, templates[tmpl], file, {{"name", value}, {"title", titleOf(value)}, {"class", name}}));
                     } else {
                         const std::string& d = table.rows[r][dcol];
                         char* end = nullptr;

@@ -93,18 +93,23 @@ TEST(Library, MakingAnUnknownNameThrowsBeforeAnythingIsMade) {
 TEST(Library, FamiliesGenerateClassesAndSoundsFromTables) {
     auto dir = std::filesystem::temp_directory_path() / ("cardbelt_lib_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "cards.tsv") << "name\tnote\nkuuga\tx\n\tempty rows are skipped\nagito\ty\n";
+    std::ofstream(dir / "cards.tsv") << "name\tnote\nkuuga\tx\n\tempty rows are skipped\nagito\ty\nkuugaRisingFA1\tz\nheisei1Finish\tw\n";
     std::ofstream(dir / "sounds.tsv") << "name\tdurationMs\nbeep\t120\n";
     std::ofstream(dir / "bad.tsv") << "name\tdurationMs\nbeep\t120\nboop\n";
     platform::Library lib;
-    lib.loadString(R"J({"templates": {"card": {"frames": 7, "draw": [{"shape": "text", "text": "card {name} ({class})"}]}},
+    lib.loadString(R"J({"templates": {"card": {"frames": 7, "draw": [{"shape": "text", "text": "card {name} ({class})"},
+                                                                    {"shape": "text", "text": "{title}"}]}},
                        "families": [{"table": "cards.tsv", "column": "name", "prefix": "c_", "template": "card"},
                                     {"table": "sounds.tsv", "column": "name", "suffix": "Class", "durationColumn": "durationMs"}]})J",
                    dir / "lib.json");
     ASSERT_NE(lib.clipClass("c_kuuga"), nullptr);
     EXPECT_EQ(lib.clipClass("c_agito")->frames, 7);
     EXPECT_EQ(lib.clipClass("c_kuuga")->shapes[0].text, "card kuuga (c_kuuga)");
-    EXPECT_EQ(lib.clipNames().size(), 2u);
+    // {title}: the value as a reader reads it, words split at the capitals, the first one capital.
+    EXPECT_EQ(lib.clipClass("c_kuuga")->shapes[1].text, "Kuuga");
+    EXPECT_EQ(lib.clipClass("c_kuugaRisingFA1")->shapes[1].text, "Kuuga Rising FA1");
+    EXPECT_EQ(lib.clipClass("c_heisei1Finish")->shapes[1].text, "Heisei1 Finish");
+    EXPECT_EQ(lib.clipNames().size(), 4u);
     EXPECT_EQ(lib.soundClass("beepClass")->durationMs, 120);
     try {
         platform::Library other;

@@ -94,6 +94,19 @@ TEST(Pointer, InvisibleAndInputOffClipsAreTransparent) {
     }
 }
 
+TEST(Pointer, AShapeDrawnWithoutHitsLetsThePointerThrough) {
+    World w(R"({"clips": {
+      "plate": {"draw": [{"shape": "rect", "w": 1000, "h": 1000}]},
+      "label": {"draw": [{"shape": "text", "w": 50, "h": 50, "text": "title", "hit": false},
+                         {"shape": "rect", "x": 60, "w": 50, "h": 50}]},
+      "root": {"children": [{"name": "back", "class": "plate"}, {"name": "label", "class": "label"}]}
+    }})");
+    w.start("root");
+    ASSERT_NE(w.stage->hitTest({20, 20}), nullptr);
+    EXPECT_EQ(w.stage->hitTest({20, 20})->name, "back") << "the text takes no tap";
+    EXPECT_EQ(w.stage->hitTest({80, 20})->name, "label") << "the clip's other shapes still do";
+}
+
 TEST(Pointer, ASubtreeWithInputOffGetsNeitherPressesNorEntries) {
     World w(kLib);
     w.start("root");

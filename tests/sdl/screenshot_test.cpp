@@ -103,6 +103,43 @@ TEST_F(ScreenshotTest, DrawsTheTreeThroughComposedMatricesOnTheCurrentFrame) {
     EXPECT_GT(lit, 200) << "the text is drawn in its box";
 }
 
+// The texts listed for tests are what shows: their pixel size, where their letters are, which one a
+// later opaque rect of another clip crosses, and none that such a rect hides whole.
+TEST_F(ScreenshotTest, ListsTheTextsThatShowWithTheirBoxes) {
+    platform::Library lib;
+    lib.loadString(R"({"clips": {
+      "Root": {"children": [{"name": "cover", "class": "cover"}],
+               "draw": [{"shape": "text", "x": 100, "y": 100, "w": 400, "h": 40, "text": "shown", "size": 30, "fill": "#ffffff"},
+                        {"shape": "text", "x": 100, "y": 300, "w": 400, "h": 40, "text": "crossed", "size": 30, "fill": "#ffffff"},
+                        {"shape": "text", "x": 100, "y": 500, "w": 400, "h": 40, "text": "hidden", "size": 30, "fill": "#ffffff"},
+                        {"shape": "text", "x": 100, "y": 700, "w": 60, "h": 40, "text": "squeezed into its box", "size": 30, "fill": "#ffffff"}]},
+      "cover": {"draw": [{"shape": "rect", "x": 120, "y": 290, "w": 30, "h": 60, "fill": "#000000"},
+                         {"shape": "rect", "x": 0, "y": 450, "w": 800, "h": 150, "fill": "#000000"}]}}})",
+                   "fixture.json");
+    platform::SilentAudio audio;
+    struct NoHttp : platform::HttpTransport {
+        void get(int, const std::string&) override {}
+        void cancel(int) override {}
+    } http;
+    platform::Stage stage(lib, audio, http);
+    stage.start("Root");
+    std::vector<platform::sdl::DrawnText> texts;
+    ASSERT_EQ(platform::sdl::writeScreenshot(stage, (sdltest::scratch() / "t.png").string(), CARDBELT_FONT, &texts), "");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "shown");
+    EXPECT_EQ(texts[0].className, "Root");
+    EXPECT_EQ(texts[0].pixels, 30);
+    EXPECT_EQ(texts[0].x, 100);
+    EXPECT_GT(texts[0].w, 40);
+    EXPECT_LE(texts[0].y, 105);
+    EXPECT_GE(texts[0].y + texts[0].h, 135);
+    EXPECT_EQ(texts[0].coveredBy, "");
+    EXPECT_EQ(texts[1].coveredBy, "cover");
+    EXPECT_EQ(texts[2].text, "squeezed into its box");
+    EXPECT_LT(texts[2].pixels, 30);
+    EXPECT_LE(texts[2].w, 60);
+}
+
 // The screenshot mode needs no display; the drivers the fixture set are inherited.
 int runProgram(const std::string& args, const std::filesystem::path& dir) { return sdltest::runProgram("", args, dir); }
 using sdltest::slurp;

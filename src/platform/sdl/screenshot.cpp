@@ -11,7 +11,8 @@
 
 namespace platform::sdl {
 
-std::string writeScreenshot(const Stage& stage, const std::string& pngPath, const std::string& fontPath) {
+std::string writeScreenshot(const Stage& stage, const std::string& pngPath, const std::string& fontPath,
+                            std::vector<DrawnText>* texts) {
     int w = static_cast<int>(std::lround(stage.options().width));
     int h = static_cast<int>(std::lround(stage.options().height));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -21,6 +22,7 @@ std::string writeScreenshot(const Stage& stage, const std::string& pngPath, cons
         {
             StagePainter painter(renderer, fontPath);
             if (!painter.fontError().empty()) std::cerr << "cardbelt: " << painter.fontError() << '\n';
+            painter.recordTexts(texts);
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             SDL_RenderClear(renderer);
             painter.draw(stage, Matrix{});

@@ -49,7 +49,7 @@ void StagePainter::drawObject(const DisplayObject& object, const Matrix& parent,
     if (a <= 0) return;
     if (auto* clip = dynamic_cast<const Clip*>(&object))
         for (const Shape& s : clip->clipClass().shapes)
-            if (s.shownOn(clip->currentFrame())) drawShape(s, m, a);
+            if (s.shownOn(clip->currentFrame())) drawShape(s, m, a, clip->clipClass().name);
     if (auto* container = dynamic_cast<const Container*>(&object))
         for (const auto& child : container->children()) drawObject(*child, m, a);
 }
@@ -109,7 +109,7 @@ const StagePainter::Text* StagePainter::text(const std::string& s, int pixels, u
     return &(texts_[key] = t);  // a failed render is remembered too, as an empty entry
 }
 
-void StagePainter::drawShape(const Shape& s, const Matrix& m, double alpha) {
+void StagePainter::drawShape(const Shape& s, const Matrix& m, double alpha, const std::string& className) {
     Point p0 = m.apply({s.x, s.y});
     Point p1 = m.apply({s.x + s.w, s.y + s.h});
     auto x0 = static_cast<float>(std::min(p0.x, p1.x)), x1 = static_cast<float>(std::max(p0.x, p1.x));
@@ -119,6 +119,19 @@ void StagePainter::drawShape(const Shape& s, const Matrix& m, double alpha) {
     switch (s.kind) {
     case Shape::Kind::Rect:
         if (s.fill) fillRect(x0, y0, x1, y1, *s.fill, alpha);
+        if (record_ && s.fill && alpha >= 1) {
+            // Texts wholly under an opaque rect no longer show; one whose letters (the box less
+            // the line's spacing above and below) it crosses in part is marked.
+            std::erase_if(*record_, [&](const DrawnText& t) {
+                return t.x >= x0 && t.y >= y0 && t.x + t.w <= x1 && t.y + t.h <= y1;
+            });
+            for (DrawnText& t : *record_) {
+                float top = t.y + t.h * 0.2f, bottom = t.y + t.h * 0.8f;
+                if (t.className != className && t.coveredBy.empty() && x0 < t.x + t.w - 2 && x1 > t.x + 2 && y0 < bottom &&
+                    y1 > top)
+                    t.coveredBy = className;
+            }
+        }
         if (s.stroke) {
             float lx = std::min(line, (x1 - x0) / 2), ly = std::min(line, (y1 - y0) / 2);
             fillRect(x0, y0, x1, y0 + ly, *s.stroke, alpha);
@@ -144,12 +157,16 @@ void StagePainter::drawShape(const Shape& s, const Matrix& m, double alpha) {
         float boxW = x1 - x0;
         if (t->texture && boxW > 0 && static_cast<float>(t->w) > boxW) {
             int smaller = static_cast<int>(static_cast<float>(pixels) * boxW / static_cast<float>(t->w));
-            if (smaller >= 4) t = text(s.text, smaller, rgb);
+            if (smaller >= 4) {
+                t = text(s.text, smaller, rgb);
+                pixels = smaller;
+            }
         }
         if (!t->texture) break;
         // Left-aligned at the box's left edge, centred on its height when it has one.
         float top = y1 > y0 ? (y0 + y1 - static_cast<float>(t->h)) / 2 : y0;
         SDL_FRect dst{x0, top, static_cast<float>(t->w), static_cast<float>(t->h)};
+        if (record_) record_->push_back({s.text, className, pixels, dst.x, dst.y, dst.w, dst.h, ""});
         SDL_SetTextureAlphaMod(t->texture, colour(0, alpha).a);
         SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
         break;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "../matrix.h"
 
@@ -21,6 +22,16 @@ struct Shape;
 
 namespace platform::sdl {
 
+// One text as drawn: its string, the class whose drawing holds it, the pixel size it was set at
+// (after shrinking to fit) and the box its letters cover, in output pixels.
+struct DrawnText {
+    std::string text;
+    std::string className;
+    int pixels = 0;
+    float x = 0, y = 0, w = 0, h = 0;
+    std::string coveredBy;  // the class of an opaque rect drawn later over part of its letters
+};
+
 class StagePainter {
 public:
     // Text uses the font file; when it cannot be loaded text is left out and fontError() says why.
@@ -33,6 +44,10 @@ public:
     // or present.
     void draw(const Stage& stage, const Matrix& view);
     [[nodiscard]] const std::string& fontError() const { return fontError_; }
+    // When set, every text drawn from then on is added to `texts` (for tests of the drawings), and
+    // taken off again when an opaque rect drawn later covers it whole: the list is what shows.
+    // One covered in part is kept, with the covering class in `coveredBy`.
+    void recordTexts(std::vector<DrawnText>* texts) { record_ = texts; }
 
 private:
     struct Text {
@@ -40,7 +55,7 @@ private:
         int w = 0, h = 0;
     };
     void drawObject(const DisplayObject& object, const Matrix& parent, double alpha);
-    void drawShape(const Shape& shape, const Matrix& m, double alpha);
+    void drawShape(const Shape& shape, const Matrix& m, double alpha, const std::string& className);
     void fillRect(float x0, float y0, float x1, float y1, uint32_t rgb, double alpha);
     void ellipse(float cx, float cy, float rx, float ry, float inner, uint32_t rgb, double alpha);
     const Text* text(const std::string& s, int pixels, uint32_t rgb);
@@ -49,6 +64,7 @@ private:
     TTF_Font* font_ = nullptr;
     std::string fontError_;
     std::unordered_map<std::string, Text> texts_;
+    std::vector<DrawnText>* record_ = nullptr;
 };
 
 }  // namespace platform::sdl

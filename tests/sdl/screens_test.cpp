@@ -1,0 +1,202 @@
+// Every screen a user meets, drawn as the screenshot mode draws it (the scripts in docs/screens/,
+// whose pictures the README shows): the texts on it must read as words for a user, never as
+// class names, instance names or state dumps, none smaller than 24 stage px, none over another
+// nor under another clip's shapes.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "app/launch.h"
+#include "platform/library.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/backend.h"
+#include "sdl_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRepo = fs::path(CARDBELT_TEST_DIR).parent_path();
+
+// Clips still drawn as placeholders by their own owners; their texts are not checked until their
+// real drawings land. Remove a name here when its clip is redrawn.
+const std::set<std::string> kNotYetRedrawn = {
+    "unit_ktouch", "unit_ktouch21", "unit_ktouchdiend",
+};
+
+constexpr int kSmallestText = 24;  // stage px
+
+std::vector<std::string> tokens(const std::string& s) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+            cur += c;
+        } else if (!cur.empty()) {
+            out.push_back(cur);
+            cur.clear();
+        }
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+// A word written as code writes names: with an underscore or a capital inside small letters.
+bool looksLikeCode(const std::string& t) {
+    if (t.find('_') != std::string::npos) return true;
+    for (size_t i = 1; i < t.size(); ++i)
+        if (std::isupper(static_cast<unsigned char>(t[i])) && std::islower(static_cast<unsigned char>(t[i - 1]))) return true;
+    return false;
+}
+
+// What is wrong with a drawn text, or empty.
+std::string fault(const platform::sdl::DrawnText& t, const std::set<std::string>& classes,
+                  const std::set<std::string>& names) {
+    // A plain word may name a placed child ("card"); a class name is never a word for a user.
+    if (classes.count(t.text) || (names.count(t.text) && looksLikeCode(t.text))) return "is a class or instance name";
+    for (const std::string& w : tokens(t.text)) {
+        if (w.find('_') != std::string::npos) return "holds the code name \"" + w + "\"";
+        if (looksLikeCode(w) && names.count(w)) return "holds the name \"" + w + "\"";
+    }
+    // "thing: state", the shape of a debug readout.
+    if (auto colon = t.text.find(": "); colon != std::string::npos && t.text.substr(0, colon).find(' ') == std::string::npos)
+        return "reads as a state dump";
+    if (t.pixels < kSmallestText) return "is set at " + std::to_string(t.pixels) + " px, below " + std::to_string(kSmallestText);
+    return "";
+}
+
+bool overlap(const platform::sdl::DrawnText& a, const platform::sdl::DrawnText& b) {
+    float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 1 && h > 1;
+}
+
+std::string describe(const platform::sdl::DrawnText& t) {
+    std::ostringstream s;
+    s << '"' << t.text << "\" (" << t.className << ", at " << t.x << "," << t.y << ")";
+    return s.str();
+}
+
+class ScreensTest : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite() {
+        sdltest::useHeadlessDrivers();
+        TTF_Init();
+        IMG_Init(IMG_INIT_PNG);
+    }
+};
+
+TEST_P(ScreensTest, TextsReadAsWordsAtAReadableSizeAndApart) {
+    platform::Library library;
+    app::loadLibrary(library, (kRepo / "assets" / "library").string());
+    std::set<std::string> classes, names;
+    for (const std::string& c : library.clipNames()) {
+        classes.insert(c);
+        names.insert(c);
+        for (const auto& p : library.clipClass(c)->placements) names.insert(p.name);
+    }
+
+    app::Script script = app::readScript((kRepo / "docs" / "screens" / (GetParam() + ".txt")).string());
+    platform::SilentAudio audio;
+    std::ostringstream log;
+    std::vector<platform::sdl::DrawnText> texts;
+    std::string error = "not drawn";
+    auto png = sdltest::scratch() / (GetParam() + ".png");
+    app::runHeadless(library, audio, script, "AppRoot", log, [&](platform::Stage& stage) {
+        error = platform::sdl::writeScreenshot(stage, png.string(), CARDBELT_FONT, &texts);
+    });
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(log.str().find(" error "), std::string::npos) << log.str();
+
+    std::vector<platform::sdl::DrawnText> checked;
+    for (const auto& t : texts)
+        if (!kNotYetRedrawn.count(t.className)) checked.push_back(t);
+    ASSERT_FALSE(checked.empty()) << "the screen shows no text at all";
+    for (const auto& t : checked)
+        if (std::string f = fault(t, classes, names); !f.empty()) ADD_FAILURE() << describe(t) << " " << f;
+    for (const auto& t : checked)
+        if (!t.coveredBy.empty() && !kNotYetRedrawn.count(t.coveredBy))
+            ADD_FAILURE() << describe(t) << " runs under a shape of " << t.coveredBy;
+    for (size_t i = 0; i < checked.size(); ++i)
+        for (size_t j = i + 1; j < checked.size(); ++j)
+            if (overlap(checked[i], checked[j]))
+                ADD_FAILURE() << describe(checked[i]) << " and " << describe(checked[j]) << " overlap";
+}
+
+// The same rules for the texts of every clip of the library, shown on the screens above or not: a
+// clip drawn only in some state (an empty slot, another card kind) follows them too.
+TEST(LibraryTexts, EveryClipsTextsReadAsWordsAtAReadableSize) {
+    platform::Library library;
+    app::loadLibrary(library, (kRepo / "assets" / "library").string());
+    std::set<std::string> classes, names;
+    for (const std::string& c : library.clipNames()) {
+        classes.insert(c);
+        names.insert(c);
+        for (const auto& p : library.clipClass(c)->placements) names.insert(p.name);
+    }
+    if (!TTF_WasInit()) {
+        ASSERT_EQ(TTF_Init(), 0);
+    }
+    TTF_Font* font = TTF_OpenFont(CARDBELT_FONT, 24);
+    ASSERT_NE(font, nullptr);
+    int texts = 0;
+    for (const std::string& c : library.clipNames()) {
+        if (kNotYetRedrawn.count(c)) continue;
+        for (const platform::Shape& s : library.clipClass(c)->shapes) {
+            if (s.kind != platform::Shape::Kind::Text) continue;
+            ++texts;
+            platform::sdl::DrawnText t{s.text, c, static_cast<int>(s.size), 0, 0, 0, 0, ""};
+            if (std::string f = fault(t, classes, names); !f.empty()) ADD_FAILURE() << describe(t) << " " << f;
+            // At its size it fits its box, or the painter would set it smaller.
+            int w = 0, h = 0;
+            TTF_SetFontSize(font, static_cast<int>(s.size));
+            if (TTF_SizeUTF8(font, s.text.c_str(), &w, &h) == 0 && w > s.w)
+                ADD_FAILURE() << describe(t) << " is " << w << " px wide in a box of " << s.w;
+        }
+    }
+    TTF_CloseFont(font);
+    EXPECT_GT(texts, 300);
+}
+
+std::vector<std::string> screens() {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(kRepo / "docs" / "screens"))
+        if (e.path().extension() == ".txt") out.push_back(e.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreensTest, ::testing::ValuesIn(screens()),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
+
+// The checks themselves: what they must catch on a made-up screen.
+TEST(ScreenTextCheck, CatchesNamesDumpsSmallTextAndOverlaps) {
+    std::set<std::string> classes = {"henshinbelt_decade", "kuuga"};
+    std::set<std::string> names = {"henshinbelt_decade", "baseDriver", "kuuga", "card"};
+    struct Case {
+        const char* text;
+        int pixels;
+        bool bad;
+    } cases[] = {
+        {"henshinbelt_decade", 30, true}, {"baseDriver", 30, true},       {"kuuga", 30, true},
+        {"slot: none", 30, true},         {"the baseDriver part", 30, true}, {"Symbol2_x", 30, true},
+        {"Kuuga", 30, false},             {"push the card in", 30, false}, {"no network", 30, false},
+        {"Tap a handle: it opens", 30, false}, {"card", 30, false}, {"open", 23, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!fault({c.text, "c", c.pixels, 0, 0, 10, 10, ""}, classes, names).empty(), c.bad) << c.text;
+    EXPECT_TRUE(overlap({"a", "c", 30, 0, 0, 100, 30, ""}, {"b", "c", 30, 90, 20, 100, 30, ""}));
+    EXPECT_FALSE(overlap({"a", "c", 30, 0, 0, 100, 30, ""}, {"b", "c", 30, 0, 30, 100, 30, ""}));
+}
+
+}  // namespace
