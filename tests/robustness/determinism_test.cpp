@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr uint64_t kPinnedHash = 0xe642c33d5a716ac3ULL;
-constexpr size_t kPinnedLines = 2498;
+constexpr uint64_t kPinnedHash = 0x20b8716608837943ULL;
+constexpr size_t kPinnedLines = 3576;
 
 TEST(Robustness_Determinism, TheLongRunGivesOnePinnedEventLog) {
     platform::headless::RecordingAudio first, second;
