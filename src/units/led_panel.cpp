@@ -200,9 +200,18 @@ void LedTouchPanel::setUp() {
 
 void LedTouchPanel::onStageMouseDown() { isDragging = true; }
 void LedTouchPanel::onStageMouseUp() { isDragging = false; }
-void LedTouchPanel::onBtnClick(const std::string& crest) { handleSelect(crest); }
+// A crest whose input went off during this very event (the entry of a press that came while an
+// earlier press was never released selects it first) takes neither the press nor the entry.
+void LedTouchPanel::onBtnClick(const std::string& crest) {
+    if (takesInput(crest)) handleSelect(crest);
+}
 void LedTouchPanel::onBtnRollOver(const std::string& crest) {
-    if (isDragging) handleSelect(crest);
+    if (isDragging && takesInput(crest)) handleSelect(crest);
+}
+
+bool LedTouchPanel::takesInput(const std::string& crest) const {
+    const auto* c = getChildByName(crest);
+    return c && c->mouseEnabled && c->mouseChildren;
 }
 
 void LedTouchPanel::clearAllLed() {

@@ -118,6 +118,7 @@ private:
     void playTransformationTail(size_t from);
     void playTapVoices(const std::function<platform::SoundPtr()>& nameVoice, std::function<void()> afterName = {});
     platform::Clip* crestChild(const std::string& name) const;
+    [[nodiscard]] bool takesInput(const std::string& crest) const;
     void light(const std::string& crest);
     platform::SoundPtr sound(const std::string& name) const { return sounds_[name]; }
 

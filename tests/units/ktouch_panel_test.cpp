@@ -42,6 +42,8 @@ struct PanelCase {
     const char* unit;
     const char* card;
 };
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.unit << " with " << c.card; }
+
 const PanelCase panels[] = {
     {"decade", "ktouch", "completecard"},
     {"decade09", "ktouch21", "complete21card"},
@@ -111,6 +113,16 @@ TEST_P(EachPanel, ASweepFromOutsideThePanelSelectsButAMoveWithoutAPressDoesNot) 
     EXPECT_EQ(p.inputSequence, style->row[0].word + style->row[1].word);
 }
 
+// A press that comes while an earlier one was never released enters the crest first, which
+// selects it; the press itself then finds the crest without input and adds nothing.
+TEST_P(EachPanel, APressWithoutAReleaseBeforeItCountsItsCrestOnce) {
+    auto& p = w.panel();
+    w.stage->press({2000, 40});
+    w.press(crest(0));
+    EXPECT_EQ(p.inputSequence, style->row[0].word);
+    w.release();
+}
+
 TEST_P(EachPanel, ButtonsThatAnswerClicksOnlyIgnoreASweep) {
     auto& p = w.panel();
     tapRow();
@@ -120,6 +132,32 @@ TEST_P(EachPanel, ButtonsThatAnswerClicksOnlyIgnoreASweep) {
     w.release();
     EXPECT_FALSE(p.isHenshin);
     EXPECT_FALSE(contains(w.plays(before), "stopall"));
+}
+
+// Every crest that a panel's table names is placed in the shipped panel, with its two labels.
+TEST(KtouchLibrary, EveryShippedPanelPlacesItsCrestsAndButtons) {
+    KtouchWorld w;
+    for (const PanelStyle& style : PanelStyle::panels()) {
+        const auto* panel = w.library.clipClass(style.className);
+        ASSERT_NE(panel, nullptr) << style.className;
+        Strings crests;
+        for (const auto& r : style.row) crests.push_back(r.crest);
+        if (style.outside) crests.push_back(style.outside->crest);
+        for (const auto& name : crests) {
+            const auto* placed = panel->placement(name);
+            ASSERT_NE(placed, nullptr) << style.className << " " << name;
+            const auto* crest = w.library.clipClass(placed->className);
+            ASSERT_NE(crest, nullptr);
+            EXPECT_EQ(crest->frameOf("none"), 1) << placed->className;
+            EXPECT_TRUE(crest->frameOf("active").has_value()) << placed->className;
+        }
+        for (const std::string* button : {&style.transformButton, &style.summonButton, &style.backButton})
+            if (!button->empty()) {
+                EXPECT_NE(panel->placement(*button), nullptr) << style.className << " " << *button;
+            }
+        EXPECT_NE(panel->placement("menuItemSelect"), nullptr) << style.className;
+        for (const auto& sound : style.sounds()) EXPECT_NE(w.library.soundClass(sound + "Class"), nullptr) << sound;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, EachPanel, ::testing::ValuesIn(panels),
@@ -145,6 +183,8 @@ struct Differences {
     Strings summonWithoutVoice;
     Strings back;
 };
+
+void PrintTo(const Differences& d, std::ostream* os) { PrintTo(d.where, os); }
 
 const Differences differences[] = {
     {{"decade", "ktouch", "completecard"}, 1, false,
