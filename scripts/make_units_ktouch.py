@@ -20,7 +20,7 @@ COMPLETE = [("kuuga", "#e03030"), ("agito", "#f0c020"), ("ryuki", "#d04040"), ("
 COMPLETE21 = [("double", "#40c060"), ("ozu", "#e0a020"), ("fourze", "#e0e0e0"), ("wizard", "#e02040"),
               ("gaim", "#f08020"), ("drive", "#d02020"), ("ghost", "#f07020"), ("exaid", "#e040a0"),
               ("build", "#4080f0"), ("zio", "#f0d040"), ("zeroone", "#e0f020")]
-DIEND = [("g4", "#606070"), ("ryuga", "#303040"), ("orga", "#d0b040"), ("glaive", "#c0a060"),
+DIEND = [("g4", "#8090a0"), ("ryuga", "#6070b0"), ("orga", "#d0b040"), ("glaive", "#c0a060"),
          ("kabuki", "#40a040"), ("caucasus", "#d0c060"), ("arc", "#a02020"), ("skull", "#e0e0f0")]
 
 PANEL_W, PANEL_H = 1330, 380
