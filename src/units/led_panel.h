@@ -34,7 +34,8 @@ struct OutsideCrest {
 // Where the three panels differ.
 struct PanelStyle {
     enum class Lights { OneAtATime, AddUp, OneAtATimeDarkAtTapEnd };
-    enum class Transformation { ActiveThenVoices, ActiveAttachThenVoices, AttachAtOnce };
+    // The first sound, then the attachment and the rest; or the one sound and the attachment at once.
+    enum class Transformation { AttachAfterFirstSound, AttachAtOnce };
 
     std::string className;
     std::vector<CrestRow> row;
@@ -51,7 +52,7 @@ struct PanelStyle {
     std::string loopLed;       // "" when none; when set, the lights go off as the loop starts
     std::string henshinLed;
     std::string form;
-    Transformation transformation = Transformation::ActiveThenVoices;
+    Transformation transformation = Transformation::AttachAfterFirstSound;
     std::vector<std::string> transformationSounds;  // in chain order
     std::string summonLed;
     bool summonNeedsVoice = false;  // without a final voice the summon plays nothing at all
