@@ -40,13 +40,15 @@ Script parseScript(const std::string& text, const std::string& file) {
     int line = 0;
     while (std::getline(in, raw)) {
         ++line;
-        // A word beginning with '#' starts a comment, except the path of tap and dump ("#0.x").
+        // A word beginning with '#' starts a comment, except a path in first place ("#0.x"): the
+        // argument of tap and dump, and the one-word form of press, move and release.
         std::istringstream words(raw);
         Command c;
         c.line = line;
         if (!(words >> c.name) || c.name[0] == '#') continue;
         for (std::string w; words >> w;) {
-            bool pathArgument = c.args.empty() && (c.name == "tap" || c.name == "dump");
+            bool pathArgument = c.args.empty() && (c.name == "tap" || c.name == "dump" || c.name == "press" ||
+                                                   c.name == "move" || c.name == "release");
             if (w[0] == '#' && !pathArgument) break;
             c.args.push_back(w);
         }
@@ -56,8 +58,15 @@ Script parseScript(const std::string& text, const std::string& file) {
         if (c.name == "tap" || c.name == "dump") {
             want(0, 1, c.name == "tap" ? "tap <path>" : "dump <path>");
             if (c.name == "tap" && c.args.empty()) fail(file, line, "usage: tap <path>");
-        } else if (c.name == "tapat" || c.name == "press" || c.name == "move" || c.name == "release") {
-            want(2, 2, (c.name + " <x> <y>").c_str());
+        } else if (c.name == "press" || c.name == "move" || c.name == "release") {
+            // One word is a clip's path, two are a point.
+            want(1, 2, (c.name + " <x> <y> | " + c.name + " <path>").c_str());
+            if (c.args.size() == 2) {
+                c.x = coordinate(c.args[0], file, line);
+                c.y = coordinate(c.args[1], file, line);
+            }
+        } else if (c.name == "tapat") {
+            want(2, 2, "tapat <x> <y>");
             c.x = coordinate(c.args[0], file, line);
             c.y = coordinate(c.args[1], file, line);
         } else if (c.name == "wait") {
@@ -131,12 +140,13 @@ void runScript(const Script& script, platform::Stage& stage, platform::headless:
         } else if (c.name == "tapat") {
             stage.press({c.x, c.y});
             stage.release({c.x, c.y});
-        } else if (c.name == "press") {
-            stage.press({c.x, c.y});
-        } else if (c.name == "move") {
-            stage.move({c.x, c.y});
-        } else if (c.name == "release") {
-            stage.release({c.x, c.y});
+        } else if (c.name == "press" || c.name == "move" || c.name == "release") {
+            // A path stands for the centre of what its clip draws; the point is then hit-tested
+            // like any other.
+            const platform::Point p = c.args.size() == 1 ? stage.drawnCentre(target()) : platform::Point{c.x, c.y};
+            if (c.name == "press") stage.press(p);
+            else if (c.name == "move") stage.move(p);
+            else stage.release(p);
         } else if (c.name == "wait") {
             stage.advanceMs(c.ms);
         } else if (c.name == "http") {

@@ -1,9 +1,10 @@
 #pragma once
 // Scenario scripts for the headless runner: one command a line, '#' starts a comment.
-//   tap <path> | tapat <x> <y> | press <x> <y> | move <x> <y> | release <x> <y>
+//   tap <path> | tapat <x> <y> | press|move|release <x> <y> | press|move|release <path>
 //   wait <ms> | http ok|fail [<delayMs>] | legend | dump <path>
 // A path is a dot-separated list of instance names below the root ("#N" picks the child at
-// index N); "." or nothing is the root itself.
+// index N); "." or nothing is the root itself. press, move and release given a path act at the
+// centre of what that clip draws (as tap finds it), hit-tested as a point is.
 #include <cstdint>
 #include <optional>
 #include <ostream>

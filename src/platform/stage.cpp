@@ -330,6 +330,8 @@ bool Stage::canTakeInput(const DisplayObject& object) const {
 
 void Stage::addStageListener(DisplayObject& owner, PointerType type, PointerHandler handler) {
     if (owner.dropped()) noteDroppedReach(owner, "stage listener added");
+    // Listeners of dropped owners are never run again: let them go rather than pile up.
+    std::erase_if(impl_->listeners, [](const auto& l) { return !ownerLive(l.owner); });
     impl_->listeners.push_back({owner.weak_from_this(), type, std::move(handler)});
 }
 
@@ -397,11 +399,15 @@ void Stage::release(Point p) {
     });
 }
 
+Point Stage::drawnCentre(const DisplayObject& object) const {
+    Box box;
+    boundsOf(object, object.parent() ? object.parent()->stageMatrix() : Matrix{}, box);
+    return box.any ? Point{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2} : object.localToGlobal({0, 0});
+}
+
 bool Stage::tapOn(DisplayObject& target) {
     if (!canTakeInput(target)) return false;
-    Box box;
-    boundsOf(target, target.parent() ? target.parent()->stageMatrix() : Matrix{}, box);
-    Point p = box.any ? Point{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2} : target.localToGlobal({0, 0});
+    Point p = drawnCentre(target);
     auto held = target.shared_from_this();
     event([&] {
         impl_->hoverChain.clear();

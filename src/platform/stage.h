@@ -67,6 +67,9 @@ public:
     // input-off).
     bool tapOn(DisplayObject& target);
     [[nodiscard]] bool canTakeInput(const DisplayObject& object) const;
+    // The centre of the stage box around what the object and its visible children draw; its own
+    // origin when nothing is drawn. Where tapOn acts.
+    [[nodiscard]] Point drawnCentre(const DisplayObject& object) const;
     // The topmost visible, input-enabled object under the point, or null.
     [[nodiscard]] DisplayObject* hitTest(Point p) const;
     // Whole-screen listeners: run after the clips' own handlers, for every event of that type.

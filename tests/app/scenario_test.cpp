@@ -25,6 +25,9 @@ TEST(Scenario, BadLinesStopTheParseNamingFileAndLine) {
         {"\n\nhttp maybe\n", "s.txt:3: usage: http ok|fail"},
         {"http ok 10 20\n", "s.txt:1: usage: http ok|fail"},
         {"legend now\n", "s.txt:1: usage: legend"},
+        {"press\n", "s.txt:1: usage: press <x> <y> | press <path>"},
+        {"move 1 2 3\n", "s.txt:1: usage: move <x> <y> | move <path>"},
+        {"tapat a\n", "s.txt:1: usage: tapat <x> <y>"},
     };
     for (const auto& c : cases) {
         try {
@@ -67,6 +70,44 @@ TEST(Scenario, APathThatNamesNothingStopsTheRunAtItsLine) {
         EXPECT_STREQ(e.what(), "s.txt:2: path \"a.nothing\" names no clip");
     }
     EXPECT_EQ(log.lines, std::vector<std::string>{"0 dump a leaf frame=1 label=- visible=1"});
+}
+
+// press, move and release given a path act at the centre of the clip's drawing and hit-test that
+// point: what lies on top there takes the press, and a sweep enters what it passes over.
+TEST(Scenario, PointerCommandsTakeAPathAsTheCentreOfItsDrawing) {
+    platform::Library lib;
+    lib.loadString(R"({"clips": {"AppRoot": {"children": [
+                          {"name": "left", "class": "box", "x": 0, "y": 0},
+                          {"name": "right", "class": "box", "x": 200, "y": 0},
+                          {"name": "lid", "class": "lid", "x": 200, "y": 0}]},
+                        "box": {"draw": [{"shape": "rect", "w": 100, "h": 100}]},
+                        "lid": {"draw": [{"shape": "rect", "x": 40, "y": 40, "w": 20, "h": 20}]}}})",
+                   "lib.json");
+    platform::headless::RecordingAudio audio;
+    platform::headless::ScriptedHttp http;
+    platform::Stage stage(lib, audio, http);
+    stage.start("AppRoot");
+    std::vector<std::string> seen;
+    for (const char* name : {"left", "right", "lid"}) {
+        auto& o = *stage.root()->getChildByName(name);
+        o.onPress([&seen, name](platform::PointerEvent& e) { seen.push_back(std::string("press ") + name + " at " + std::to_string(int(e.stagePoint.x))); });
+        o.onEnter([&seen, name](platform::PointerEvent&) { seen.push_back(std::string("enter ") + name); });
+        o.onTap([&seen, name](platform::PointerEvent&) { seen.push_back(std::string("tap ") + name); });
+    }
+    auto s = app::parseScript("press left\nmove #1   # the right box, under the lid at its centre\nrelease left\n"
+                              "press 290 90\nrelease right\n", "s.txt");
+    EXPECT_EQ(s.commands[1].args, std::vector<std::string>{"#1"});
+    app::runScript(s, stage, http);
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter left", "press left at 50", "enter lid", "tap left",
+                                              "enter right", "press right at 290"}))
+        << "the lid covers the right box's centre: the move enters the lid, and the release there is no tap of the box";
+
+    try {
+        app::runScript(app::parseScript("press left\nrelease nothing.here\n", "s.txt"), stage, http);
+        ADD_FAILURE() << "ran past a path that names nothing";
+    } catch (const app::ScriptError& e) {
+        EXPECT_STREQ(e.what(), "s.txt:2: path \"nothing.here\" names no clip");
+    }
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr uint64_t kPinnedHash = 0xb96f90aa3a535f6cULL;
-constexpr size_t kPinnedLines = 3596;
+constexpr uint64_t kPinnedHash = 0xb03b095bfcfbd25dULL;
+constexpr size_t kPinnedLines = 4674;
 
 TEST(Robustness_Determinism, TheLongRunGivesOnePinnedEventLog) {
     platform::headless::RecordingAudio first, second;

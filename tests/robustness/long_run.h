@@ -1,7 +1,8 @@
 #pragma once
 // The determinism scenario (determinism/long_run.txt, made by make_long_run.py): every screen, a
-// hundred cards over the five belts, the units, the weapon, the notice and the probe; run on the
-// shipped application exactly as cardbelt-run runs a script.
+// hundred cards over the five belts, the units (the touch panels swept, transformed and summoned),
+// the weapon, the notice and the probe; run on the shipped application exactly as cardbelt-run
+// runs a script.
 #include <cstdint>
 #include <sstream>
 #include <string>

@@ -19,6 +19,8 @@
 #include "platform/stage.h"
 #include "root/app_root.h"
 #include "units/kamenriser_unit.h"
+#include "units/ktouch_unit.h"
+#include "units/led_panel.h"
 
 namespace monkey {
 
@@ -225,6 +227,36 @@ void collect(platform::Stage& stage, platform::DisplayObject& o, std::vector<pla
         for (const auto& child : c->children()) collect(stage, *child, all, handled);
 }
 
+void panelsIn(platform::DisplayObject& o, std::vector<units::LedTouchPanel*>& out) {
+    if (auto* p = dynamic_cast<units::LedTouchPanel*>(&o)) out.push_back(p);
+    if (auto* c = dynamic_cast<platform::Container*>(&o))
+        for (const auto& child : c->children()) panelsIn(*child, out);
+}
+
+// What is wrong with a touch panel's state, or "" when nothing.
+std::string panelFault(const units::LedTouchPanel& p) {
+    const std::string name = p.className() + ": ";
+    if (!units::isRowPrefix(p.inputSequence, p.correctSequence)) return name + "the row \"" + p.inputSequence + "\" is no prefix";
+    if (p.isHenshin && p.inputSequence != p.correctSequence) return name + "transformed with an incomplete row";
+    if (p.isIndriver && !p.isHenshinAnimation) return name + "attached without the first transformation";
+    size_t accepted = 0;
+    for (const auto& r : p.style().row) {
+        const auto* crest = p.getChildByName(r.crest);
+        if (!crest) return name + "no crest " + r.crest;
+        const bool inRow = !p.isHenshin && p.inputSequence.size() >= accepted + r.word.size() &&
+                           p.inputSequence.compare(accepted, r.word.size(), r.word) == 0;
+        if (inRow) accepted += r.word.size();
+        if ((crest->mouseEnabled && crest->mouseChildren) == inRow)
+            return name + r.crest + (inRow ? " takes input though accepted" : " takes no input though not accepted");
+    }
+    for (const platform::DisplayObject* o = p.parent(); o; o = o->parent())
+        if (auto* body = dynamic_cast<const units::KtouchUnitBody*>(o)) {
+            if (body->baseKtouch().mouseEnabled || body->areaCard().mouseEnabled) return name + "its unit's base or slot takes input";
+            break;
+        }
+    return {};
+}
+
 class Session {
 public:
     Session(uint64_t seed, const Options& options, Report& report)
@@ -301,6 +333,30 @@ private:
             return;
         }
         int64_t r = rng_.below(100);
+        std::vector<units::LedTouchPanel*> panels;
+        panelsIn(*stage_.root(), panels);
+        if (!panels.empty() && !held_ && r < 12) {
+            // One press swept over some crests of the panel, starting on one of them or elsewhere.
+            auto& panel = *panels.back();
+            const auto& row = panel.style().row;
+            auto crestAt = [&](int64_t i) { return panel.getChildByName(row[static_cast<size_t>(i)].crest); };
+            if (rng_.chance(50)) {
+                auto p = randomPoint();
+                push("press " + xy(p), [this, p] { stage_.press(p); });
+            } else if (auto* first = crestAt(rng_.below(static_cast<int64_t>(row.size())))) {
+                auto held = first->shared_from_this();
+                push("press " + pathOf(*first), [this, held] { stage_.press(stage_.drawnCentre(*held)); });
+            }
+            for (int64_t i = 0, n = 1 + rng_.below(static_cast<int64_t>(row.size())); i < n; ++i)
+                if (auto* crest = crestAt(rng_.chance(70) ? std::min<int64_t>(i, static_cast<int64_t>(row.size()) - 1)
+                                                          : rng_.below(static_cast<int64_t>(row.size())))) {
+                    auto held = crest->shared_from_this();
+                    push("move " + pathOf(*crest), [this, held] { stage_.move(stage_.drawnCentre(*held)); });
+                }
+            auto to = randomPoint();
+            push("release " + xy(to), [this, to] { stage_.release(to); });
+            return;
+        }
         if (held_) {
             // A press is held: mostly moves and the release.
             if (r < 55) {
@@ -417,6 +473,12 @@ private:
         if (!root->riderMember.itemLeft.name.empty()) report_.cardsLoaded.insert(root->riderMember.itemLeft.name);
         report_.beltsShown.insert(root->riderMember.henshinBelt);
         report_.unitsFitted.insert(root->riderMember.unitName);
+        std::vector<units::LedTouchPanel*> panels;
+        panelsIn(*root, panels);
+        for (auto* panel : panels) {
+            if (std::string fault = panelFault(*panel); !fault.empty()) return fail(fault);
+            report_.panelsReached.insert(panel->className() + (panel->isHenshin ? " transformed" : ""));
+        }
         return true;
     }
 
@@ -502,7 +564,8 @@ void print(const Report& r, std::ostream& out) {
         << ", peak pointer handlers " << r.peakHandlers << ", slowest event " << r.slowestEventSeconds * 1000 << " ms\n"
         << "monkey: reached " << r.soundsHeard.size() << " sounds, " << r.cardsLoaded.size() << " cards, "
         << r.beltsShown.size() << " belt values, " << r.unitsFitted.size() << " unit values, " << r.riserCards.size()
-        << " Kamen Riser unit cards, " << r.weaponStates.size() << " weapon states\n";
+        << " Kamen Riser unit cards, " << r.weaponStates.size() << " weapon states, " << r.panelsReached.size()
+        << " touch-panel states\n";
     for (const auto& [message, count] : r.errors)
         out << "monkey: error line x" << count << ": " << message << "\n  first at " << r.firstSeen.at(message) << "\n";
     if (r.failure.empty()) {

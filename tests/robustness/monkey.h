@@ -12,9 +12,11 @@
 // After every event: no failure escaped; no error line shows a crash-class fault; nothing called
 // into a dropped clip; live clips, playing channels and pointer handlers stay under their bounds;
 // no event takes seconds; the shared record and the Kamen Riser unit's own record hold only values
-// the application gives them; the ridebook weapon's mode agrees with the runs its clips last played.
-// At the end of a session, stopping all sound leaves no channel, and an idle minute after it starts
-// none.
+// the application gives them; the ridebook weapon's mode agrees with the runs its clips last played;
+// a touch panel's row is always a prefix of its correct row, its crests take input exactly when they
+// may, and its unit's base and slot have none once the panel is open. While a panel is on show, some
+// events sweep one press over its crests (by path, as the runner's press and move take them). At the
+// end of a session, stopping all sound leaves no channel, and an idle minute after it starts none.
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -50,6 +52,7 @@ struct Report {
     std::set<std::string> unitsFitted;   // every value of riderMember.unitName
     std::set<std::string> riserCards;    // every card name the Kamen Riser unit's own record held
     std::set<std::string> weaponStates;  // the weapons' modes and charge met ("ridebook sword mode"...)
+    std::set<std::string> panelsReached; // every touch panel shown, and "<panel> transformed" once it was
     std::map<std::string, int64_t> errors;  // error lines by message (numbers shown as N), with counts
     std::map<std::string, std::string> firstSeen;  // by message: the session, event and command that first gave it
 

@@ -27,7 +27,6 @@ const fs::path kRepo = fs::path(CARDBELT_TEST_DIR).parent_path();
 // Clips still drawn as placeholders by their own owners; their texts are not checked until their
 // real drawings land. Remove a name here when its clip is redrawn.
 const std::set<std::string> kNotYetRedrawn = {
-    "unit_ktouch", "unit_ktouch21", "unit_ktouchdiend",
 };
 
 constexpr int kSmallestText = 24;  // stage px

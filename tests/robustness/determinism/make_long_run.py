@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes long_run.txt, the determinism test's scenario, from the shipped menu tables: every
 screen, each of the five belts with twenty cards loaded through the card menu (spread over the
-series lists the belt's logo bar reaches) and played through, the units fitted and taken off (the
-Kamen Riser unit played through on each belt), the ridebook weapon's modes and attacks, the notice,
-the probe offline and back, and the legend screen with the legend weapon, its driver and the riser
-on it.
+series lists the belt's logo bar reaches) and played through, the units fitted and taken off (each
+touch-panel unit given a touch card, its panel opened, its row swept, transformed, summoned and sent
+back; the Kamen Riser unit played through on each belt), the ridebook weapon's modes and attacks, the
+notice, the probe offline and back, and the legend screen with the legend weapon, its driver and the
+riser on it.
 
 Run from the repository root: tests/robustness/determinism/make_long_run.py
 """
@@ -51,6 +52,13 @@ def riser_road(b):
             pick[:2] + [pick[2] + second, 'wait 3000', hand, 'wait 3000', hand, 'wait 5000', base, 'wait 10000'])
 
 
+# The touch cards: list item, the panel's row, its transformation, summon and back buttons.
+touch = [('menuItemComplete', ['Kuuga', 'Agito', 'Ryuki', 'Faiz', 'Blade', 'Hibiki', 'Kabuto', 'Deno', 'Kiva'],
+          'menuItemDecade', 'menuItemSelect', 'menuItemBack'),
+         ('menuItemComplete21', ['Double', 'Ozu', 'Fourze', 'Wizard', 'Gaim', 'Drive', 'Ghost', 'Exaid', 'Build', 'Zio',
+                                 'Zeroone'], 'menuItemSelectOver', 'menuItemSelectOver', None),
+         ('menuItemCompleteDiend', ['G4', 'Ryuga', 'Orga', 'Glaive', 'Kabuki', 'Caucasus', 'Arc', 'Skull'],
+          'menuItemDiend', 'menuItemSelect', 'menuItemBack')]
 cards = 0
 for b, (name, item, nextButton) in enumerate(belts):
     decade = not name.startswith('diend')
@@ -79,10 +87,21 @@ for b, (name, item, nextButton) in enumerate(belts):
                     'tap ' + face + 'areaDriver', 'wait 5000', 'tap ' + face + 'activeButtonOver', 'wait 5000']
         out += ['tap ' + belt + 'selectCard.removeButton', 'wait 1000']
         cards += 1
-    for unit in units:
+    for u, unit in enumerate(units):
         out += ['tap ' + belt + 'selectUnit.activeButton', 'wait 100', 'tap areaChangeItem.' + unit, 'wait 1500']
         if unit == 'menuItemKamenriser':
             out += riser_road(b)
+        else:
+            body = face + 'areaUnit.unitDriver.itemUnit.'
+            panel = body + 'areaLed.itemSentai.ridecard.'
+            item, row, transform, summon, back = touch[(b + u) % len(touch)]
+            out += ['tap ' + body + 'baseKtouch', 'wait 60', 'tap ' + menu + 'areaMenu.menuChildItem.ridecard.' + item,
+                    'wait 100', 'tap ' + body + 'areaCard', 'wait 1600', 'press ' + panel + 'menuItem' + row[0]]
+            out += ['move ' + panel + 'menuItem' + crest for crest in row[1:]]
+            out += ['release ' + panel + 'menuItem' + row[-1], 'wait 3000', 'tap ' + panel + transform, 'wait 8000',
+                    'tap ' + panel + summon, 'wait 5000']
+            if back:
+                out += ['tap ' + panel + back, 'wait 1000']
         out += ['tap ' + belt + 'selectUnit.removeButton', 'wait 1000']
 out += ['# the weapon and the notice', 'tap displayLegendWeapon.activeButton', 'wait 100',
         'tap areaChangeItem.menuItemRidebook', 'wait 2000']

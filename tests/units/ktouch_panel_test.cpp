@@ -1,0 +1,336 @@
+// The LED touch panels: the row's prefix test over the three crest tables, taps and sweeps, and the
+// table of differences between the panels, before and after the transformation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "units/ktouch_world.h"
+
+namespace {
+
+using ktouch_test::KtouchWorld;
+using units::PanelStyle;
+using Strings = std::vector<std::string>;
+
+bool contains(const Strings& list, const std::string& item) { return std::find(list.begin(), list.end(), item) != list.end(); }
+
+// The text test alone: with each panel's words, a row prefix followed by any crest but the next
+// one is no longer a prefix, so exactly the crests in row order are accepted.
+TEST(KtouchRow, ThePrefixTestAcceptsExactlyTheCrestsInRowOrder) {
+    const std::pair<const char*, const char*> joined[] = {
+        {"ktouchled_completecard", "kuugaagitoryukifaizbladehibikikabutodenokiva"},
+        {"ktouchled_complete21card", "doubleozufourzewizardgaimdriveghostexaidbuildziozeroone"},
+        {"ktouchled_completediendcard", "g4ryugaorgaglaivekabukicaucasusarcskull"},
+    };
+    for (const auto& [panel, correct] : joined) {
+        const PanelStyle& style = PanelStyle::byClass(panel);
+        ASSERT_EQ(style.correctSequence(), correct);
+        std::string input;
+        for (size_t k = 0; k < style.row.size(); ++k) {
+            for (size_t other = 0; other < style.row.size(); ++other)
+                EXPECT_EQ(units::isRowPrefix(input + style.row[other].word, correct), other == k)
+                    << panel << ": after " << k << " crests, crest " << other;
+            input += style.row[k].word;
+        }
+        EXPECT_TRUE(units::isRowPrefix("", correct));
+        EXPECT_FALSE(units::isRowPrefix(input + style.row[0].word, correct)) << "nothing follows the last crest";
+    }
+}
+
+struct PanelCase {
+    const char* belt;
+    const char* unit;
+    const char* card;
+};
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.unit << " with " << c.card; }
+
+const PanelCase panels[] = {
+    {"decade", "ktouch", "completecard"},
+    {"decade09", "ktouch21", "complete21card"},
+    {"diend", "ktouchdiend", "completediendcard"},
+};
+
+class EachPanel : public ::testing::TestWithParam<PanelCase> {
+protected:
+    KtouchWorld w;
+    const PanelStyle* style = nullptr;
+    void SetUp() override {
+        w.openPanel(GetParam().belt, GetParam().unit, GetParam().card);
+        style = &w.panel().style();
+    }
+    const std::string& crest(size_t i) const { return style->row[i].crest; }
+    void tapRow(size_t from = 0) {
+        for (size_t i = from; i < style->row.size(); ++i) {
+            ASSERT_TRUE(w.tap(crest(i))) << crest(i);
+            w.stage->advanceMs(1600);
+        }
+    }
+};
+
+TEST_P(EachPanel, TapsOutOfOrderEmptyTheRowAndTheBreakingCrestBeginsNoNewOne) {
+    auto& p = w.panel();
+    ASSERT_TRUE(w.tap(crest(0)));
+    EXPECT_EQ(p.inputSequence, style->row[0].word);
+    EXPECT_FALSE(w.tap(crest(0))) << "an accepted crest takes no further tap";
+    ASSERT_TRUE(w.tap(crest(2)));
+    EXPECT_EQ(p.inputSequence, "");
+    for (const auto& r : style->row) {
+        EXPECT_TRUE(p.child<platform::DisplayObject>(r.crest).mouseEnabled) << r.crest;
+        EXPECT_EQ(w.label(r.crest), "none") << r.crest;
+    }
+    ASSERT_TRUE(w.tap(crest(1)));
+    EXPECT_EQ(p.inputSequence, "") << "the crest after the breaking one is not accepted";
+    ASSERT_TRUE(w.tap(crest(0)));
+    EXPECT_EQ(p.inputSequence, style->row[0].word);
+}
+
+TEST_P(EachPanel, OneSweepOverTheRowCompletesItAndSweepingBackAddsNothing) {
+    auto& p = w.panel();
+    w.press(crest(0));
+    w.move(crest(1));
+    w.move(crest(0));
+    EXPECT_EQ(p.inputSequence, style->row[0].word + style->row[1].word);
+    for (size_t i = 2; i < style->row.size(); ++i) w.move(crest(i));
+    w.release();
+    EXPECT_EQ(p.inputSequence, p.correctSequence);
+    EXPECT_FALSE(p.isDragging);
+    w.stage->advanceMs(3000);
+    const Strings played = w.plays();
+    EXPECT_EQ(std::count(played.begin(), played.end(), style->loopSound + " x999"), 1) << "the loop starts once";
+}
+
+TEST_P(EachPanel, ASweepFromOutsideThePanelSelectsButAMoveWithoutAPressDoesNot) {
+    auto& p = w.panel();
+    w.stage->move(w.stage->drawnCentre(p.child<platform::DisplayObject>(crest(0))));
+    EXPECT_EQ(p.inputSequence, "");
+    w.stage->press({2000, 40});
+    EXPECT_TRUE(p.isDragging);
+    w.move(crest(0));
+    w.move(crest(1));
+    EXPECT_EQ(p.inputSequence, style->row[0].word + style->row[1].word);
+    w.release();
+    w.move(crest(2));
+    EXPECT_EQ(p.inputSequence, style->row[0].word + style->row[1].word);
+}
+
+// A press that comes while an earlier one was never released enters the crest first, which
+// selects it; the press itself then finds the crest without input and adds nothing.
+TEST_P(EachPanel, APressWithoutAReleaseBeforeItCountsItsCrestOnce) {
+    auto& p = w.panel();
+    w.stage->press({2000, 40});
+    w.press(crest(0));
+    EXPECT_EQ(p.inputSequence, style->row[0].word);
+    w.release();
+}
+
+TEST_P(EachPanel, ButtonsThatAnswerClicksOnlyIgnoreASweep) {
+    auto& p = w.panel();
+    tapRow();
+    const size_t before = w.mark();
+    w.stage->press({2000, 40});
+    w.move(style->transformButton);
+    w.release();
+    EXPECT_FALSE(p.isHenshin);
+    EXPECT_FALSE(contains(w.plays(before), "stopall"));
+}
+
+// Every crest that a panel's table names is placed in the shipped panel, with its two labels.
+TEST(KtouchLibrary, EveryShippedPanelPlacesItsCrestsAndButtons) {
+    KtouchWorld w;
+    for (const PanelStyle& style : PanelStyle::panels()) {
+        const auto* panel = w.library.clipClass(style.className);
+        ASSERT_NE(panel, nullptr) << style.className;
+        Strings crests;
+        for (const auto& r : style.row) crests.push_back(r.crest);
+        if (style.outside) crests.push_back(style.outside->crest);
+        for (const auto& name : crests) {
+            const auto* placed = panel->placement(name);
+            ASSERT_NE(placed, nullptr) << style.className << " " << name;
+            const auto* crest = w.library.clipClass(placed->className);
+            ASSERT_NE(crest, nullptr);
+            EXPECT_EQ(crest->frameOf("none"), 1) << placed->className;
+            EXPECT_TRUE(crest->frameOf("active").has_value()) << placed->className;
+        }
+        for (const std::string* button : {&style.transformButton, &style.summonButton, &style.backButton})
+            if (!button->empty()) {
+                EXPECT_NE(panel->placement(*button), nullptr) << style.className << " " << *button;
+            }
+        EXPECT_NE(panel->placement("menuItemSelect"), nullptr) << style.className;
+        for (const auto& sound : style.sounds()) EXPECT_NE(w.library.soundClass(sound + "Class"), nullptr) << sound;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, EachPanel, ::testing::ValuesIn(panels),
+                         [](const auto& info) { return std::string(info.param.unit); });
+
+// ---------------------------------------------------------------- the table of differences
+
+struct Differences {
+    PanelCase where;
+    size_t litAfterTwo;             // crests lit after the first two of the row
+    bool darkWhenTapSoundEnds;      // the crest's light goes with its tap sound
+    Strings firstCrestSounds;       // the first crest's chain, entering
+    bool remembersLed;
+    Strings completion;             // sounds when the last name voice ends
+    std::string completionLed;      // LED on show after completion
+    std::string henshinLed, form;
+    Strings transformationSounds;   // up to and with the first sound
+    bool attachesAtOnce;
+    Strings cannotTransform;        // the transformation button with the row incomplete
+    std::string ledBeforeSummon;    // LED right after the summon button, before any sound
+    Strings summon;                 // the first summon after the transformation
+    std::string summonLed;
+    Strings summonWithoutVoice;
+    Strings back;
+};
+
+void PrintTo(const Differences& d, std::ostream* os) { PrintTo(d.where, os); }
+
+const Differences differences[] = {
+    {{"decade", "ktouch", "completecard"}, 1, false,
+     {"ktouchTapSound", "ridecardKuugaNameSound", "ktouchTapEndSound"}, false,
+     {"ktouchLoopSound x999"}, "ledanimationEmpty", "ledanimation_decadehenshin", "formbase_decadecomplete",
+     {"stopall", "ktouchActiveSound"}, false,
+     {"ktouchTapSound", "ridecardDecadeNameSound", "ktouchTapEndSound"},
+     "ledanimation_decadehenshin",
+     {"ktouchTapSound", "ktouchNameKamenriderSound", "ktouchSummonActiveSound", "ktouchNameEmperorSound", "ktouchSummonSound"},
+     "ledanimation_commonsumon",
+     {"ktouchTapSound", "ktouchNameKamenriderSound", "ktouchSummonActiveSound"},
+     {"stopall", "ktouchOutSound"}},
+    {{"decade09", "ktouch21", "complete21card"}, 2, false,
+     {"ktouch21NameDoubleSound"}, true,
+     {"ktouch21LoopSound x999"}, "ledanimation_decade21loop", "ledanimation_decade21henshin", "formbase_decadecomplete21",
+     {"stopall", "ktouch21ActiveSound"}, false,
+     {},
+     "ledanimation_decade21zeroone",
+     {"ktouchTapSound", "ktouchNameKamenriderSound", "ktouchSummonActiveSound", "ktouch21NameZerooneFinalSound", "ktouchSummonSound"},
+     "ledanimation_decade21summon",
+     {},
+     {}},
+    {{"diend", "ktouchdiend", "completediendcard"}, 1, true,
+     {"ktouchTapSound", "ktouchNameG4Sound", "ktouchTapEndSound"}, false,
+     {"ktouchLoopSound x999"}, "ledanimationEmpty", "ledanimation_diendhenshin", "formbase_diendcomplete",
+     {"stopall", "ktouchDiendHenshinSound"}, true,
+     {"ktouchTapSound", "ridecardDiendDiendNameSound", "ktouchTapEndSound"},
+     "ledanimation_diendhenshin",
+     {"ktouchTapSound", "ktouchNameKamenriderSound", "ktouchSummonActiveSound", "ktouchSummonSkullSound", "ktouchSummonSound"},
+     "ledanimation_commonsumondiend",
+     {"ktouchTapSound", "ktouchNameKamenriderSound", "ktouchSummonActiveSound"},
+     {"stopall", "ktouchOutSound"}},
+};
+
+class PanelDifferences : public ::testing::TestWithParam<Differences> {
+protected:
+    KtouchWorld w;
+    const PanelStyle* style = nullptr;
+    void SetUp() override {
+        w.openPanel(GetParam().where.belt, GetParam().where.unit, GetParam().where.card);
+        style = &w.panel().style();
+    }
+    const std::string& crest(size_t i) const { return style->row[i].crest; }
+    Strings run(const std::function<void()>& step, int64_t ms) {
+        const size_t from = w.mark();
+        step();
+        w.stage->advanceMs(ms);
+        return w.plays(from);
+    }
+    void completeRow() {
+        for (size_t i = 0; i < style->row.size(); ++i) {
+            ASSERT_TRUE(w.tap(crest(i)));
+            w.stage->advanceMs(1600);
+        }
+    }
+};
+
+TEST_P(PanelDifferences, WhileEntering) {
+    const Differences& d = GetParam();
+    auto& p = w.panel();
+    // lights and voices of a crest
+    EXPECT_EQ(run([&] { w.tap(crest(0)); }, 200), Strings(d.firstCrestSounds.begin(), d.firstCrestSounds.begin() + 1));
+    EXPECT_TRUE(contains(w.lit(), crest(0)));
+    EXPECT_EQ(run([] {}, 1400), Strings(d.firstCrestSounds.begin() + 1, d.firstCrestSounds.end()));
+    EXPECT_EQ(contains(w.lit(), crest(0)), !d.darkWhenTapSoundEnds);
+    EXPECT_EQ(p.tapLed.has_value(), d.remembersLed);
+    if (d.remembersLed) {
+        EXPECT_EQ(*p.tapLed, style->row[0].tapLed);
+    }
+    w.tap(crest(1));
+    w.stage->advanceMs(100);
+    EXPECT_EQ(w.lit().size(), d.litAfterTwo);
+    w.stage->advanceMs(1500);
+    // the transformation button while the row is incomplete
+    const Strings cannot = run([&] { w.tap(style->transformButton); }, 2000);
+    EXPECT_EQ(cannot, d.cannotTransform);
+    EXPECT_FALSE(p.isHenshin);
+    EXPECT_EQ(p.inputSequence, style->row[0].word + style->row[1].word) << "the row keeps its progress";
+    if (style->outside) {
+        EXPECT_EQ(w.lit(), Strings{style->outside->crest});
+        ASSERT_TRUE(p.soundNameFinalTap);
+        EXPECT_EQ(p.soundNameFinalTap->displayName(), style->outside->finalVoice);
+    }
+    // summon and back do nothing yet
+    EXPECT_EQ(run([&] {
+                  w.tap(style->summonButton);
+                  if (!style->backButton.empty()) w.tap(style->backButton);
+              }, 2000),
+              Strings{});
+    // completion
+    for (size_t i = 2; i < style->row.size(); ++i) {
+        w.tap(crest(i));
+        w.stage->advanceMs(1600);
+    }
+    const Strings all = w.plays();
+    EXPECT_EQ(std::count(all.begin(), all.end(), d.completion[0]), 1);
+    EXPECT_EQ(w.ledOnShow(), d.completionLed);
+    const bool lastLit = d.completionLed == "ledanimationEmpty" && !d.darkWhenTapSoundEnds;
+    EXPECT_EQ(w.lit(), lastLit ? Strings{style->row.back().crest} : Strings{});
+}
+
+TEST_P(PanelDifferences, Transformed) {
+    const Differences& d = GetParam();
+    auto& p = w.panel();
+    completeRow();
+    auto& unit = w.unit();
+    // the transformation
+    Strings t = run([&] { w.tap(style->transformButton); }, 100);
+    EXPECT_EQ(t, d.transformationSounds);
+    EXPECT_TRUE(p.isHenshin);
+    EXPECT_EQ(w.ledOnShow(), d.henshinLed);
+    auto& form = w.root().child<platform::Container>("areaForm").child<platform::Container>("areaFormBase");
+    EXPECT_EQ(form.childAt<platform::Clip>(0).className(), d.form);
+    EXPECT_EQ(p.isIndriver, d.attachesAtOnce);
+    EXPECT_EQ(unit.currentLabel() == "active", d.attachesAtOnce);
+    w.stage->advanceMs(1500);
+    EXPECT_TRUE(p.isIndriver);
+    w.stage->advanceMs(6000);
+    EXPECT_EQ(unit.currentFrame(), units::KtouchUnitClip::kAttachedFrame);
+    // the first summon: the last crest's final voice
+    const size_t from = w.mark();
+    w.tap(style->summonButton);
+    EXPECT_EQ(w.ledOnShow(), d.ledBeforeSummon);
+    EXPECT_FALSE(p.tapLed.has_value());
+    w.stage->advanceMs(5000);
+    EXPECT_EQ(w.plays(from), d.summon);
+    EXPECT_EQ(w.ledOnShow(), d.summonLed);
+    // nothing remembered
+    EXPECT_EQ(run([&] { w.tap(style->summonButton); }, 5000), d.summonWithoutVoice);
+    // a crest while transformed: the general rule on every panel
+    EXPECT_EQ(run([&] { w.tap(crest(0)); }, 200), Strings{"ktouchTapSound"});
+    EXPECT_EQ(w.lit(), Strings{crest(0)});
+    EXPECT_TRUE(p.child<platform::DisplayObject>(crest(0)).mouseEnabled) << "it keeps its input";
+    EXPECT_EQ(run([] {}, 1500), (Strings{style->row[0].nameVoice, "ktouchTapEndSound"}));
+    EXPECT_EQ(w.lit(), Strings{crest(0)});
+    EXPECT_EQ(p.inputSequence, p.correctSequence);
+    EXPECT_EQ(p.tapLed.has_value(), d.remembersLed);
+    // back
+    if (style->backButton.empty()) return;
+    EXPECT_EQ(run([&] { w.tap(style->backButton); }, 1000), d.back);
+    EXPECT_FALSE(p.isHenshin);
+    EXPECT_EQ(p.inputSequence, "");
+    EXPECT_TRUE(w.lit().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelDifferences, ::testing::ValuesIn(differences),
+                         [](const auto& info) { return std::string(info.param.where.unit); });
+
+}  // namespace
