@@ -78,9 +78,9 @@ int window(const Args& args) {
 
     // Spoken placeholders for the sounds without a file are made in the background from the start.
     platform::sdl::VoiceMaker voices(platform::sdl::voiceCacheFolder());
-    std::vector<std::string> unvoiced;
+    std::vector<platform::sdl::VoiceMaker::Wanted> unvoiced;
     for (const auto& name : library.soundNames())
-        if (library.soundClass(name)->audioFile.empty()) unvoiced.push_back(name);
+        if (const auto* sound = library.soundClass(name); sound->audioFile.empty()) unvoiced.push_back({name, sound->durationMs});
     voices.prefetch(unvoiced);
     std::unique_ptr<platform::AudioOut> audio;
     try {
