@@ -136,13 +136,16 @@ int screenshot(const Args& args) {
 int window(const Args& args) {
     platform::Library library;
     app::loadLibrary(library, args.library);
+    // Outlives the sound device, which asks it for voices.
+    platform::sdl::VoiceMaker voices(platform::sdl::voiceCacheFolder());
     DeviceAudio audio;
     platform::sdl::CurlHttp http;
     platform::Stage stage(library, audio, http);
     library.validate(stage);
 
-    // The window first, so that a missing display is the first thing said; SDL's video start is
-    // muted (display libraries print their own lines) and tells its reason through the window.
+    // The window before the sound device, so that a missing display is the first thing said. SDL's
+    // video start is muted (display libraries print lines of their own while it probes); its
+    // reason is told here or by the window.
     std::unique_ptr<platform::sdl::Window> win;
     std::string noVideo;
     withStderrMuted([&] {
@@ -159,12 +162,6 @@ int window(const Args& args) {
         return 1;
     }
 
-    // Spoken placeholders for the sounds without a file are made in the background from the start.
-    platform::sdl::VoiceMaker voices(platform::sdl::voiceCacheFolder());
-    std::vector<platform::sdl::VoiceMaker::Wanted> unvoiced;
-    for (const auto& name : library.soundNames())
-        if (const auto* sound = library.soundClass(name); sound->audioFile.empty()) unvoiced.push_back({name, sound->durationMs});
-    voices.prefetch(unvoiced);
     std::string noDevice;
     withStderrMuted([&] {
         try {
@@ -174,6 +171,12 @@ int window(const Args& args) {
         }
     });
     if (!noDevice.empty()) std::cerr << "cardbelt: no audio device (" << noDevice << "); running silent\n";
+    // Spoken placeholders for the sounds without a file are made in the background from the start
+    // (once standard error is the terminal's again: the worker may have something to say).
+    std::vector<platform::sdl::VoiceMaker::Wanted> unvoiced;
+    for (const auto& name : library.soundNames())
+        if (const auto* sound = library.soundClass(name); sound->audioFile.empty()) unvoiced.push_back({name, sound->durationMs});
+    voices.prefetch(unvoiced);
 
     PrintLog log;
     stage.setObserver(&log);
