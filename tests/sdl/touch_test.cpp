@@ -2,8 +2,12 @@
 // reach the stage as presses, moves and releases of the first finger, at the stage points under
 // the window's letterboxing; a second finger is ignored while the first is down.
 #include <SDL.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,22 @@ const char* kLib = R"({"clips": {
 
 const char* kTitle = "cardbelt touch test";
 
+// Opening a window on the offscreen driver loads graphics libraries into this process that SDL
+// unloads again, leaving allocations the sanitizers' leak check cannot attribute (the window
+// program's own tests turn the leak check off for the same reason): what is allocated while the
+// window opens is not checked for leaks; everything after is.
+struct UncheckedForLeaks {
+#if defined(__SANITIZE_ADDRESS__)
+    UncheckedForLeaks() { __lsan_disable(); }
+    ~UncheckedForLeaks() { __lsan_enable(); }
+#endif
+};
+
+std::unique_ptr<platform::sdl::Window> openWindow(platform::Stage& stage) {
+    [[maybe_unused]] UncheckedForLeaks unchecked;
+    return std::make_unique<platform::sdl::Window>(stage, platform::sdl::WindowOptions{kTitle, CARDBELT_FONT, 300});
+}
+
 SDL_Window* windowTitled(const char* title) {
     for (Uint32 id = 1; id < 64; ++id)
         if (SDL_Window* w = SDL_GetWindowFromID(id); w && std::string(SDL_GetWindowTitle(w)) == title) return w;
@@ -35,6 +55,7 @@ SDL_Window* windowTitled(const char* title) {
 
 TEST(Touch, TheFirstFingerDrivesTheStageAtStagePointsUnderLetterboxing) {
     sdltest::useHeadlessDrivers();
+
     platform::Library library;
     library.loadString(kLib, "touch.json");
     platform::SilentAudio audio;
@@ -62,7 +83,7 @@ TEST(Touch, TheFirstFingerDrivesTheStageAtStagePointsUnderLetterboxing) {
     stage.addStageListener(root, platform::PointerType::Press, record("stage", "press"));
     stage.addStageListener(root, platform::PointerType::Release, record("stage", "release"));
 
-    platform::sdl::Window window(stage, {kTitle, CARDBELT_FONT, 300});
+    auto window = openWindow(stage);
     SDL_Window* sdlWindow = windowTitled(kTitle);
     ASSERT_TRUE(sdlWindow);
     // A wide window: the 4:3 stage is scaled to its height and centred between two bars.
@@ -101,7 +122,7 @@ TEST(Touch, TheFirstFingerDrivesTheStageAtStagePointsUnderLetterboxing) {
     // A touch on the bar left of the stage is a press and a release at a point off the stage.
     finger(SDL_FINGERDOWN, 3, -100, 800);
     finger(SDL_FINGERUP, 3, -100, 800);
-    window.run(http);
+    window->run(http);
 
     EXPECT_EQ(got, (std::vector<std::string>{
                        "left:enter@left 400,500", "left:press@left 400,500", "stage:press@left 400,500",
