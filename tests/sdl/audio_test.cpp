@@ -108,7 +108,7 @@ TEST(Voice, SpokenWordsSplitTheSoundName) {
         const char* words;
     } cases[] = {
         // The family prefix and "sound" go; digits joined to the prefix belong to it.
-        {"ridecardKamenRide09SoundClass", "kamen ride 09"},
+        {"ridecardAttackRide09SoundClass", "attack ride 09"},
         {"diendriverOpenWithCardSoundClass", "open with card"},
         {"ktouch21StartSoundClass", "start"},
         {"legendSoundBoxClass", "box"},

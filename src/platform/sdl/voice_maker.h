@@ -19,7 +19,7 @@ namespace platform::sdl {
 
 // The words of a sound's name: "Class" dropped, lowerCamel and digit runs split, lower case, then
 // the family prefix (the leading lower-case word and digits joined to it) and every "sound"
-// dropped, so "ridecardKamenRide09SoundClass" says "kamen ride 09". A name with nothing left
+// dropped, so "ridecardAttackRide09SoundClass" says "attack ride 09". A name with nothing left
 // after that keeps its prefix ("henshinSoundClass" says "henshin").
 [[nodiscard]] std::string spokenWords(std::string_view soundName);
 
