@@ -1,13 +1,19 @@
 // cardbelt: the simulator in a window. Starts the application as cardbelt-run does, then runs it
 // on the real clock with sound, the HTTP probe, mouse and touch. With --screenshot it instead runs
 // an optional scenario script on the virtual clock and writes a PNG of the stage.
-// Exit 0 when done; 2 when the arguments, the script or the asset library cannot be used; 1 when
-// no window can be opened or the picture cannot be written.
+// Exit 0 when done (and for --help and --version); 2 when the arguments, the script or the asset
+// library cannot be used; 1 when no window can be opened or the picture cannot be written.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -39,11 +45,66 @@ struct Args {
     int64_t quitAfterMs = 0;
 };
 
-int usage() {
-    std::cerr << "usage: cardbelt [--library <folder>] [--root <class>] [--quit-after <ms>]\n"
-                 "       cardbelt [--library <folder>] [--root <class>] --screenshot <out.png> [--script <scenario-file>]\n";
+const char* const kUsage =
+    "usage: cardbelt [--library <folder>] [--root <class>] [--quit-after <ms>]\n"
+    "       cardbelt [--library <folder>] [--root <class>] --screenshot <out.png> [--script <scenario-file>]\n";
+
+void help() {
+    std::cout << kUsage
+              << "Opens the simulator in a window (mouse or first finger; L: legend screen, F11: full screen,\n"
+                 "Escape: quit) and prints the event log on standard output.\n"
+                 "  --library <folder>     the asset library folder (default " CARDBELT_LIBRARY_DIR ")\n"
+                 "  --root <class>         the class to start instead of AppRoot\n"
+                 "  --quit-after <ms>      closes the window by itself after that long\n"
+                 "  --screenshot <out.png> opens no window: runs the script on the virtual clock as\n"
+                 "                         cardbelt-run does, then writes a 2048 x 1536 PNG of the stage\n"
+                 "  --script <file>        the scenario script for --screenshot (\"-\" reads standard input)\n"
+                 "  --help                 shows this text\n"
+                 "  --version              shows the program's version\n"
+                 "Exit 0 when done; 2 when the arguments, the script or the library cannot be used; 1 when\n"
+                 "no window can be opened or the picture cannot be written.\n";
+}
+
+int refuse(const std::string& why) {
+    std::cerr << "cardbelt: " << why << '\n' << kUsage;
     return 2;
 }
+
+// Runs `f` with standard error sent to /dev/null, then gives it back. The sound and display
+// libraries print lines of their own while SDL probes for a device; SDL's reason is what we tell.
+template <class F>
+void withStderrMuted(F&& f) {
+    std::cerr.flush();
+    std::fflush(stderr);
+    int saved = dup(2);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0) dup2(null, 2);
+    if (null >= 0) close(null);
+    struct Restore {
+        int fd;
+        ~Restore() {
+            if (fd < 0) return;
+            std::fflush(stderr);
+            dup2(fd, 2);
+            close(fd);
+        }
+    } restore{saved};
+    f();
+}
+
+// Sound for the stage: silent until the device is opened, which is done after the window.
+class DeviceAudio : public platform::AudioOut {
+public:
+    void use(std::unique_ptr<platform::AudioOut> device) { device_ = std::move(device); }
+    bool play(int channel, const platform::SoundClass& sound, int64_t offsetMs, int repeatCount) override {
+        return device_->play(channel, sound, offsetMs, repeatCount);
+    }
+    void stop(int channel) override { device_->stop(channel); }
+    void finished(int channel) override { device_->finished(channel); }
+
+private:
+    std::unique_ptr<platform::AudioOut> device_ = std::make_unique<platform::SilentAudio>();
+};
 
 // Prints the event log as the scenario runner does, without keeping it.
 class PrintLog : public platform::EventObserver {
@@ -75,31 +136,48 @@ int screenshot(const Args& args) {
 int window(const Args& args) {
     platform::Library library;
     app::loadLibrary(library, args.library);
-
-    // Spoken placeholders for the sounds without a file are made in the background from the start.
+    // Outlives the sound device, which asks it for voices.
     platform::sdl::VoiceMaker voices(platform::sdl::voiceCacheFolder());
-    std::vector<std::string> unvoiced;
-    for (const auto& name : library.soundNames())
-        if (library.soundClass(name)->audioFile.empty()) unvoiced.push_back(name);
-    voices.prefetch(unvoiced);
-    std::unique_ptr<platform::AudioOut> audio;
-    try {
-        audio = std::make_unique<platform::sdl::MixerAudio>(&voices);
-    } catch (const std::exception& e) {
-        std::cerr << "cardbelt: no audio device (" << e.what() << "); running silent\n";
-        audio = std::make_unique<platform::SilentAudio>();
-    }
+    DeviceAudio audio;
     platform::sdl::CurlHttp http;
-    platform::Stage stage(library, *audio, http);
+    platform::Stage stage(library, audio, http);
     library.validate(stage);
 
+    // The window before the sound device, so that a missing display is the first thing said. SDL's
+    // video start is muted (display libraries print lines of their own while it probes); its
+    // reason is told here or by the window.
     std::unique_ptr<platform::sdl::Window> win;
+    std::string noVideo;
+    withStderrMuted([&] {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) noVideo = SDL_GetError();
+    });
+    if (!noVideo.empty()) {
+        std::cerr << "cardbelt: cannot open a window: " << noVideo << '\n';
+        return 1;
+    }
     try {
         win = std::make_unique<platform::sdl::Window>(stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, args.quitAfterMs});
     } catch (const std::exception& e) {
         std::cerr << "cardbelt: " << e.what() << '\n';
         return 1;
     }
+
+    std::string noDevice;
+    withStderrMuted([&] {
+        try {
+            audio.use(std::make_unique<platform::sdl::MixerAudio>(&voices));
+        } catch (const std::exception& e) {
+            noDevice = e.what();
+        }
+    });
+    if (!noDevice.empty()) std::cerr << "cardbelt: no audio device (" << noDevice << "); running silent\n";
+    // Spoken placeholders for the sounds without a file are made in the background from the start
+    // (once standard error is the terminal's again: the worker may have something to say).
+    std::vector<platform::sdl::VoiceMaker::Wanted> unvoiced;
+    for (const auto& name : library.soundNames())
+        if (const auto* sound = library.soundClass(name); sound->audioFile.empty()) unvoiced.push_back({name, sound->durationMs});
+    voices.prefetch(unvoiced);
+
     PrintLog log;
     stage.setObserver(&log);
     stage.start(args.root);
@@ -115,19 +193,42 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool more = i + 1 < argc;
-        if (a == "--library" && more) args.library = argv[++i];
-        else if (a == "--root" && more) args.root = argv[++i];
-        else if (a == "--screenshot" && more) args.screenshot = argv[++i];
-        else if (a == "--script" && more) args.script = argv[++i];
-        else if (a == "--quit-after" && more) {
-            try {
-                args.quitAfterMs = std::stoll(argv[++i]);
-            } catch (const std::exception&) {
-                return usage();
-            }
-        } else return usage();
+        if (a == "--help" || a == "-h") {
+            help();
+            return 0;
+        }
+        if (a == "--version") {
+            std::cout << "cardbelt " << app::kVersion << '\n';
+            return 0;
+        }
+        struct Valued {
+            const char* option;
+            std::string* into;
+            const char* what;
+        };
+        const Valued valued[] = {{"--library", &args.library, "a folder"},
+                                 {"--root", &args.root, "a class name"},
+                                 {"--screenshot", &args.screenshot, "the PNG file to write"},
+                                 {"--script", &args.script, "a scenario file"},
+                                 {"--quit-after", nullptr, "a time in ms"}};
+        const Valued* option = nullptr;
+        for (const auto& v : valued)
+            if (a == v.option) option = &v;
+        if (!option) return refuse("unknown option \"" + app::printable(a) + "\"");
+        if (!more) return refuse(a + " needs " + option->what);
+        std::string value = argv[++i];
+        if (option->into) {
+            *option->into = value;
+            continue;
+        }
+        char* end = nullptr;
+        errno = 0;
+        long long ms = std::strtoll(value.c_str(), &end, 10);
+        if (value.empty() || *end || errno || ms < 0)
+            return refuse("--quit-after \"" + app::printable(value) + "\" is not a time in ms");
+        args.quitAfterMs = ms;
     }
-    if (!args.script.empty() && args.screenshot.empty()) return usage();
+    if (!args.script.empty() && args.screenshot.empty()) return refuse("--script goes with --screenshot");
 
     int code = 0;
     try {

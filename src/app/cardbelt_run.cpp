@@ -1,6 +1,6 @@
 // cardbelt-run: starts the application headless as a launch does, runs a scenario script and
-// prints the event log. Exit 0 when the script ran; 2 with one message on standard error when the
-// script or the asset library cannot be used.
+// prints the event log. Exit 0 when the script ran (and for --help and --version); 2 with one
+// message on standard error when the arguments, the script or the asset library cannot be used.
 #include <iostream>
 
 #include "app/launch.h"
@@ -12,10 +12,25 @@
 #endif
 
 namespace {
-int usage() {
-    std::cerr << "usage: cardbelt-run [--library <folder>] [--root <class>] <scenario-file | ->\n";
+
+const char* const kUsage = "usage: cardbelt-run [--library <folder>] [--root <class>] <scenario-file | ->\n";
+
+void help() {
+    std::cout << kUsage
+              << "Starts the application headless on a virtual clock, runs the scenario script (\"-\" reads\n"
+                 "standard input) and prints the event log, one line per event.\n"
+                 "  --library <folder>  the asset library folder (default " CARDBELT_LIBRARY_DIR ")\n"
+                 "  --root <class>      the class to start instead of AppRoot\n"
+                 "  --help              shows this text\n"
+                 "  --version           shows the program's version\n"
+                 "Exit 0 when the script ran; 2 when the arguments, the script or the library cannot be used.\n";
+}
+
+int refuse(const std::string& why) {
+    std::cerr << "cardbelt-run: " << why << '\n' << kUsage;
     return 2;
 }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -24,12 +39,25 @@ int main(int argc, char** argv) {
     std::string rootClass = "AppRoot";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--library" && i + 1 < argc) libraryDir = argv[++i];
-        else if (a == "--root" && i + 1 < argc) rootClass = argv[++i];
-        else if (scriptPath.empty() && (a == "-" || a.rfind("--", 0) != 0)) scriptPath = a;
-        else return usage();
+        bool more = i + 1 < argc;
+        if (a == "--help" || a == "-h") {
+            help();
+            return 0;
+        } else if (a == "--version") {
+            std::cout << "cardbelt-run " << app::kVersion << '\n';
+            return 0;
+        } else if (a == "--library" || a == "--root") {
+            if (!more) return refuse(a + (a == "--library" ? " needs a folder" : " needs a class name"));
+            (a == "--library" ? libraryDir : rootClass) = argv[++i];
+        } else if (a.size() > 1 && a[0] == '-') {
+            return refuse("unknown option \"" + app::printable(a) + "\"");
+        } else if (!scriptPath.empty()) {
+            return refuse("one scenario file only (\"" + app::printable(scriptPath) + "\" and \"" + app::printable(a) + "\" given)");
+        } else {
+            scriptPath = a;
+        }
     }
-    if (scriptPath.empty()) return usage();
+    if (scriptPath.empty()) return refuse("no scenario file given");
 
     try {
         app::Script script = app::readScript(scriptPath);

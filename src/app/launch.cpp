@@ -6,13 +6,33 @@
 #include <sstream>
 
 #include "app/behaviours.h"
+#include "platform/errors.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
 #include "platform/stage.h"
 
 namespace app {
 
+namespace {
+bool holdsLibraryFiles(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json") return true;
+    return false;
+}
+}  // namespace
+
 void loadLibrary(platform::Library& library, const std::string& folder) {
+    // A folder without library files is a wrong folder (assets/ for assets/library/, say), not an
+    // empty library: say which folder is wanted.
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec) && !holdsLibraryFiles(folder)) {
+        std::string message = folder + ": not a library folder (it holds no .json library files); ";
+        auto inside = std::filesystem::path(folder) / "library";
+        if (holdsLibraryFiles(inside)) message += "the library folder is " + inside.string();
+        else message += "give the folder that holds them, as assets/library";
+        throw platform::LibraryError(message);
+    }
     registerBehaviours(library);
     library.setAudioFolder(std::filesystem::path(folder) / "sounds");
     library.loadFolder(folder);

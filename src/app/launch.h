@@ -15,8 +15,12 @@ class Stage;
 
 namespace app {
 
+// The version both programs report for --version.
+inline constexpr const char* kVersion = CARDBELT_VERSION;
+
 // Registers every behaviour and loads the library folder; real sound files are looked for in its
-// sounds/ subfolder. LibraryError naming file, class and field on bad data.
+// sounds/ subfolder, the tables in the folder "tables" beside it. LibraryError naming file, class
+// and field on bad data, and naming the folder wanted when `folder` holds no library files.
 void loadLibrary(platform::Library& library, const std::string& folder);
 
 // Reads and parses a script from a file, or from standard input for "-". ScriptError when the

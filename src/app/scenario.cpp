@@ -18,7 +18,7 @@ namespace {
 double coordinate(const std::string& s, const std::string& file, int line) {
     char* end = nullptr;
     double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || *end || !std::isfinite(v) || std::fabs(v) > 1e6) fail(file, line, "\"" + s + "\" is not a coordinate");
+    if (s.empty() || *end || !std::isfinite(v) || std::fabs(v) > 1e6) fail(file, line, "\"" + printable(s) + "\" is not a coordinate");
     return v;
 }
 
@@ -27,11 +27,23 @@ int64_t milliseconds(const std::string& s, const std::string& file, int line) {
     errno = 0;
     long long v = std::strtoll(s.c_str(), &end, 10);
     // A day of virtual time at most: longer waits are typing mistakes.
-    if (s.empty() || *end || errno || v < 0 || v > 86400000) fail(file, line, "\"" + s + "\" is not a time in ms (0 to 86400000)");
+    if (s.empty() || *end || errno || v < 0 || v > 86400000) fail(file, line, "\"" + printable(s) + "\" is not a time in ms (0 to 86400000)");
     return v;
 }
 
 }  // namespace
+
+std::string printable(std::string_view word) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (char ch : word) {
+        auto b = static_cast<unsigned char>(ch);
+        if (b == '\\') out += "\\\\";
+        else if (b >= 0x20 && b < 0x7f) out += ch;
+        else out += {'\\', 'x', hex[b >> 4], hex[b & 15]};
+    }
+    return out;
+}
 
 Script parseScript(const std::string& text, const std::string& file) {
     Script script{file, {}};
@@ -79,7 +91,7 @@ Script parseScript(const std::string& text, const std::string& file) {
         } else if (c.name == "legend") {
             want(0, 0, "legend");
         } else {
-            fail(file, line, "unknown command \"" + c.name + "\"");
+            fail(file, line, "unknown command \"" + printable(c.name) + "\"");
         }
         script.commands.push_back(std::move(c));
     }
@@ -131,12 +143,12 @@ void runScript(const Script& script, platform::Stage& stage, platform::headless:
         auto target = [&]() -> platform::DisplayObject& {
             const std::string path = c.args.empty() ? "." : c.args[0];
             auto* o = resolvePath(stage, path);
-            if (!o) fail(script.file, c.line, "path \"" + path + "\" names no clip");
+            if (!o) fail(script.file, c.line, "path \"" + printable(path) + "\" names no clip");
             return *o;
         };
         if (c.name == "tap") {
             auto& o = target();
-            if (!stage.tapOn(o)) stage.reportError("tap " + c.args[0] + ": the clip cannot take a tap");
+            if (!stage.tapOn(o)) stage.reportError("tap " + printable(c.args[0]) + ": the clip cannot take a tap");
         } else if (c.name == "tapat") {
             stage.press({c.x, c.y});
             stage.release({c.x, c.y});

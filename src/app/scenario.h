@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -33,6 +34,11 @@ struct Script {
     std::string file;
     std::vector<Command> commands;
 };
+
+// A word from a script as messages show it: printable ASCII as it stands, a backslash doubled, and
+// every other byte (controls, escape sequences, anything not ASCII) as \xNN, so nothing a script
+// holds reaches a terminal raw.
+[[nodiscard]] std::string printable(std::string_view word);
 
 // Parses a whole script; throws ScriptError "file:line: message" on the first bad line.
 struct ScriptError : std::runtime_error {

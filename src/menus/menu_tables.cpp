@@ -96,6 +96,11 @@ std::filesystem::path menuTablesFolderFor(const std::filesystem::path& dataFile)
     std::filesystem::path beside = dataFile.parent_path() / ".." / "tables";
     std::error_code ec;
     if (std::filesystem::is_regular_file(beside / "card_lists.tsv", ec)) return beside;
+    // Data read from a library folder has its tables beside that folder, never the shipped ones in
+    // their place; only data given as text under a made-up file name (tests, tools) uses those.
+    if (std::filesystem::is_regular_file(dataFile, ec))
+        throw platform::LibraryError(dataFile.parent_path().string() + ": the library's tables are missing: " +
+                                     beside.lexically_normal().string() + " must hold card_lists.tsv, legend_pages.tsv and logo_bar.tsv");
     return std::filesystem::path(CARDBELT_LIBRARY_DIR) / ".." / "tables";
 }
 

@@ -45,7 +45,8 @@ struct MenuTables {
 MenuTables loadMenuTables(const std::filesystem::path& folder);
 
 // The tables folder for a library data file: "tables" beside its library folder when that holds
-// card_lists.tsv, else the shipped tables.
+// card_lists.tsv. LibraryError when it does not and the data came from a file on disk; data
+// given as text under a made-up name (tests, tools) uses the shipped tables.
 std::filesystem::path menuTablesFolderFor(const std::filesystem::path& dataFile);
 
 // Loads the tables of each folder once and hands out the same copy after that. Owned by the

@@ -41,7 +41,8 @@ RootTables loadRootTables(const std::filesystem::path& folder);
 RootTables checkRootTables(const platform::Table& bank, const platform::Table& catalogue);
 
 // Where the tables of a library lie: the folder "tables" beside the library folder that holds
-// `dataFile`, when it has them; else the shipped tables.
+// `dataFile`. LibraryError when it lacks them and the data came from a file on disk; data given as
+// text under a made-up name (tests, tools) uses the shipped tables.
 std::filesystem::path tablesFolderFor(const std::filesystem::path& dataFile);
 
 // Loads the tables of each folder once and hands out the same copy after that. Owned by the

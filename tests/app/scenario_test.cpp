@@ -28,6 +28,12 @@ TEST(Scenario, BadLinesStopTheParseNamingFileAndLine) {
         {"press\n", "s.txt:1: usage: press <x> <y> | press <path>"},
         {"move 1 2 3\n", "s.txt:1: usage: move <x> <y> | move <path>"},
         {"tapat a\n", "s.txt:1: usage: tapat <x> <y>"},
+        // What the script holds is shown, never sent raw: controls, escape sequences and bytes
+        // that are not ASCII as \xNN, a backslash doubled.
+        {"\x1b]0;title\x07" "fly\n", "s.txt:1: unknown command \"\\x1b]0;title\\x07fly\""},
+        {"wait 5\xff\xfe\n", "s.txt:1: \"5\\xff\\xfe\" is not a time"},
+        {"tapat caf\xc3\xa9 1\n", "s.txt:1: \"caf\\xc3\\xa9\" is not a coordinate"},
+        {"a\\b\x7f\n", "s.txt:1: unknown command \"a\\\\b\\x7f\""},
     };
     for (const auto& c : cases) {
         try {
@@ -68,6 +74,12 @@ TEST(Scenario, APathThatNamesNothingStopsTheRunAtItsLine) {
         ADD_FAILURE() << "ran past a path that names nothing";
     } catch (const app::ScriptError& e) {
         EXPECT_STREQ(e.what(), "s.txt:2: path \"a.nothing\" names no clip");
+    }
+    try {
+        app::runScript(app::parseScript("dump a.\x1b[2J\n", "s.txt"), stage, http);
+        ADD_FAILURE() << "ran past a path that names nothing";
+    } catch (const app::ScriptError& e) {
+        EXPECT_STREQ(e.what(), "s.txt:1: path \"a.\\x1b[2J\" names no clip");
     }
     EXPECT_EQ(log.lines, std::vector<std::string>{"0 dump a leaf frame=1 label=- visible=1"});
 }

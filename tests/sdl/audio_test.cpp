@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <thread>
 
 #include "app/behaviours.h"
@@ -106,11 +107,18 @@ TEST(Voice, SpokenWordsSplitTheSoundName) {
         const char* name;
         const char* words;
     } cases[] = {
-        {"henshinSoundClass", "henshin sound"},
-        {"kamenRide09Class", "kamen ride 09"},
-        {"BGMLoopClass", "bgm loop"},
-        {"insert_card2", "insert card 2"},
+        // The family prefix and "sound" go; digits joined to the prefix belong to it.
+        {"ridecardAttackRide09SoundClass", "attack ride 09"},
+        {"diendriverOpenWithCardSoundClass", "open with card"},
+        {"ktouch21StartSoundClass", "start"},
+        {"legendSoundBoxClass", "box"},
+        {"insert_card2", "card 2"},
+        // Nothing left after that: the name's words but "sound", else all of them.
+        {"henshinSoundClass", "henshin"},
+        {"SoundClass", "sound"},
         {"Class", "class"},
+        // No lower-case prefix: nothing is taken as a family.
+        {"BGMLoopClass", "bgm loop"},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::sdl::spokenWords(c.name), c.words) << c.name;
 }
@@ -125,7 +133,7 @@ TEST(Voice, TheWorkerMakesEachVoiceOnceAndAMissingProgramGivesNone) {
     }
     if (!std::filesystem::exists("/usr/bin/espeak-ng")) GTEST_SKIP() << "espeak-ng is not installed";
     platform::sdl::VoiceMaker voices(dir / "voices");
-    EXPECT_FALSE(voices.voiceFor("beltOpenClass"));  // not yet: it is being made
+    EXPECT_FALSE(voices.voiceFor("beltOpenClass", 0));  // not yet: it is being made
     voices.waitIdle();
     auto file = voices.voiceFor("beltOpenClass");
     ASSERT_TRUE(file);
@@ -138,9 +146,44 @@ TEST(Voice, TheWorkerMakesEachVoiceOnceAndAMissingProgramGivesNone) {
     EXPECT_EQ(again.voiceFor("beltOpenClass"), file);
     EXPECT_EQ(std::filesystem::last_write_time(*file), made);
     // Voices made ahead of need are there when asked for.
-    again.prefetch({"cardInClass", "beltOpenClass"});
+    again.prefetch({{"cardInClass", 0}, {"beltOpenClass", 0}});
     again.waitIdle();
     EXPECT_TRUE(again.voiceFor("cardInClass"));
+}
+
+// Every placeholder voice of the shipped library, made as the window program makes them: at least
+// 95% end within their sound's duration (the rest are the longest names on the shortest sounds,
+// said at the fastest pace that stays intelligible), so a play is heard whole, not cut mid-word.
+TEST(Voice, PlaceholderVoicesOfTheLibraryEndWithinTheirDuration) {
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/espeak-ng")) << "espeak-ng is not installed (scripts/setup.sh installs it)";
+    platform::Library library;
+    app::registerBehaviours(library);
+    library.loadFolder(CARDBELT_LIBRARY_DIR);
+    std::vector<platform::sdl::VoiceMaker::Wanted> wanted;
+    for (const auto& name : library.soundNames())
+        if (const auto* sound = library.soundClass(name); sound->audioFile.empty()) wanted.push_back({name, sound->durationMs});
+    ASSERT_GT(wanted.size(), 600u);
+
+    auto dir = sdltest::scratch();
+    platform::sdl::VoiceMaker voices(dir / "voices");
+    voices.prefetch(wanted);
+    voices.waitIdle();
+    size_t within = 0;
+    std::string over;
+    for (const auto& w : wanted) {
+        auto file = voices.voiceFor(w.soundName, w.durationMs);
+        ASSERT_TRUE(file) << w.soundName << ": no voice made";
+        auto ms = platform::sdl::wavLengthMs(*file);
+        ASSERT_TRUE(ms) << file->string() << ": not a WAV";
+        EXPECT_GT(*ms, 100) << w.soundName << ": hardly anything said";
+        if (*ms <= static_cast<double>(w.durationMs)) ++within;
+        else over += " " + w.soundName + " (" + std::to_string(static_cast<int>(*ms)) + " of " + std::to_string(w.durationMs) + " ms)";
+    }
+    double share = static_cast<double>(within) / static_cast<double>(wanted.size());
+    RecordProperty("within", std::to_string(within) + "/" + std::to_string(wanted.size()));
+    std::cout << within << " of " << wanted.size() << " placeholder voices end within their duration;"
+              << (over.empty() ? " none is longer" : " longer:" + over) << '\n';
+    EXPECT_GE(share, 0.95);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass&
     std::string file = sound.audioFile;
     bool real = !file.empty() && !reported_.count(sound.name);
     if (!real && voices_) {
-        if (auto voice = voices_->voiceFor(sound.name)) file = voice->string();
+        if (auto voice = voices_->voiceFor(sound.name, sound.durationMs)) file = voice->string();
     }
     if (!file.empty()) {
         SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <vector>
 
 namespace platform::sdl {
@@ -20,7 +23,7 @@ std::string spokenWords(std::string_view name) {
         unsigned char u = static_cast<unsigned char>(name[i]);
         return std::isdigit(u) ? 'd' : std::isupper(u) ? 'u' : std::isalpha(u) ? 'l' : ' ';
     };
-    std::string out;
+    std::vector<std::string> words;
     for (size_t i = 0; i < name.size(); ++i) {
         char k = kind(i);
         if (k == ' ') continue;
@@ -29,8 +32,30 @@ std::string spokenWords(std::string_view name) {
         // lower-case ones after it), and at the last capital of an acronym ("BGMLoop").
         bool starts = prev == ' ' || (k != prev && !(k == 'l' && prev == 'u')) ||
                       (k == 'u' && prev == 'u' && kind(i + 1) == 'l');
-        if (starts && !out.empty()) out += ' ';
-        out += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+        if (starts || words.empty()) words.emplace_back();
+        words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+    }
+    // The family prefix: a lowerCamel name's first word, with digits written straight after it.
+    size_t prefix = 0;
+    if (!name.empty() && kind(0) == 'l' && words.size() > 1) {
+        prefix = 1;
+        size_t end = words[0].size();
+        if (end < name.size() && kind(end) == 'd' && words.size() > 2) prefix = 2;
+    }
+    std::string out;
+    for (size_t i = prefix; i < words.size(); ++i) {
+        if (words[i] == "sound") continue;
+        if (!out.empty()) out += ' ';
+        out += words[i];
+    }
+    // Nothing left: the words but "sound", else all of them.
+    for (bool keepSound : {false, true}) {
+        if (!out.empty()) break;
+        for (const auto& w : words) {
+            if (w == "sound" && !keepSound) continue;
+            if (!out.empty()) out += ' ';
+            out += w;
+        }
     }
     return out;
 }
@@ -58,7 +83,93 @@ std::string findProgram(const std::string& program) {
     }
     return {};
 }
+
+// A 16-bit PCM WAV: its format and samples.
+struct Wav {
+    uint16_t channels = 0;
+    uint32_t rate = 0;
+    std::vector<int16_t> samples;
+};
+
+uint32_t le(const std::string& b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
+    return v;
+}
+
+std::optional<Wav> readWav(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return std::nullopt;
+    Wav wav;
+    bool pcm16 = false;
+    for (size_t at = 12; at + 8 <= b.size();) {
+        std::string id = b.substr(at, 4);
+        size_t size = le(b, at + 4, 4);
+        size_t body = at + 8;
+        if (id == "fmt " && size >= 16 && body + 16 <= b.size()) {
+            pcm16 = le(b, body, 2) == 1 && le(b, body + 14, 2) == 16;
+            wav.channels = static_cast<uint16_t>(le(b, body + 2, 2));
+            wav.rate = le(b, body + 4, 4);
+        } else if (id == "data") {
+            // A header written before the length was known may claim more than is there.
+            size = std::min(size, b.size() - body);
+            if (!pcm16 || wav.channels == 0 || wav.rate == 0) return std::nullopt;
+            wav.samples.resize(size / 2);
+            for (size_t i = 0; i < wav.samples.size(); ++i) wav.samples[i] = static_cast<int16_t>(le(b, body + 2 * i, 2));
+            wav.samples.resize(wav.samples.size() - wav.samples.size() % wav.channels);
+            return wav;
+        }
+        at = body + size + size % 2;
+    }
+    return std::nullopt;
+}
+
+bool writeWav(const std::filesystem::path& file, const Wav& wav) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    auto put = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(v >> (8 * i) & 0xff));
+    };
+    auto data = static_cast<uint32_t>(wav.samples.size() * 2);
+    out << "RIFF";
+    put(36 + data, 4);
+    out << "WAVEfmt ";
+    put(16, 4), put(1, 2), put(wav.channels, 2), put(wav.rate, 4), put(wav.rate * wav.channels * 2, 4),
+        put(wav.channels * 2u, 2), put(16, 2);
+    out << "data";
+    put(data, 4);
+    for (int16_t v : wav.samples) put(static_cast<uint16_t>(v), 2);
+    return static_cast<bool>(out.flush());
+}
+
+// Cuts the near-silence before the first and after the last sound, keeping a few ms at the end
+// so that the last sound fades out as spoken.
+void trimSilence(Wav& wav) {
+    constexpr int kQuiet = 300;  // about 1% of full scale
+    const size_t ch = wav.channels;
+    size_t frames = wav.samples.size() / ch;
+    auto loud = [&](size_t f) {
+        for (size_t c = 0; c < ch; ++c)
+            if (std::abs(static_cast<int>(wav.samples[f * ch + c])) >= kQuiet) return true;
+        return false;
+    };
+    size_t first = 0, last = frames;
+    while (first < frames && !loud(first)) ++first;
+    while (last > first && !loud(last - 1)) --last;
+    last = std::min(frames, last + wav.rate / 100);
+    wav.samples = std::vector<int16_t>(wav.samples.begin() + static_cast<std::ptrdiff_t>(first * ch),
+                                       wav.samples.begin() + static_cast<std::ptrdiff_t>(last * ch));
+}
+
+double lengthMs(const Wav& wav) { return 1000.0 * static_cast<double>(wav.samples.size() / wav.channels) / wav.rate; }
+
 }  // namespace
+
+std::optional<double> wavLengthMs(const std::filesystem::path& file) {
+    auto wav = readWav(file);
+    if (!wav) return std::nullopt;
+    return lengthMs(*wav);
+}
 
 VoiceMaker::VoiceMaker(std::filesystem::path folder, std::string program)
     : folder_(std::move(folder)), program_(findProgram(program)) {
@@ -75,44 +186,47 @@ VoiceMaker::~VoiceMaker() {
     worker_.join();
 }
 
-std::filesystem::path VoiceMaker::fileOf(const std::string& soundName) const {
+std::filesystem::path VoiceMaker::fileOf(const Wanted& sound) const {
+    // The duration is part of the name: a voice fitted to one length is not taken for another.
+    // "v2" marks the way voices are made now, so that files of an older way are not reused.
     std::string safe;
-    for (char c : soundName) safe += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
-    return folder_ / (safe + ".wav");
+    for (char c : sound.soundName) safe += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
+    return folder_ / (safe + "." + std::to_string(sound.durationMs) + "ms.v2.wav");
 }
 
-std::optional<std::filesystem::path> VoiceMaker::voiceFor(const std::string& soundName) {
+std::optional<std::filesystem::path> VoiceMaker::voiceFor(const std::string& soundName, int64_t durationMs) {
     std::lock_guard lock(mutex_);
     auto it = states_.find(soundName);
     if (it != states_.end()) {
-        if (it->second == State::Ready) return fileOf(soundName);
-        if (it->second == State::Pending) {
+        if (it->second.state == State::Ready) return fileOf({soundName, it->second.durationMs});
+        if (it->second.state == State::Pending) {
             // Wanted now: move it to the front if it is only waiting as a prefetch.
-            auto q = std::find(queue_.begin(), queue_.end(), soundName);
+            auto q = std::find_if(queue_.begin(), queue_.end(), [&](const Wanted& w) { return w.soundName == soundName; });
             if (q != queue_.end() && q != queue_.begin()) {
+                Wanted w = std::move(*q);
                 queue_.erase(q);
-                queue_.push_front(soundName);
+                queue_.push_front(std::move(w));
             }
         }
         return std::nullopt;
     }
     if (folder_.empty() || program_.empty()) {
-        states_[soundName] = State::Failed;
+        states_[soundName] = {State::Failed, durationMs};
         return std::nullopt;
     }
-    states_[soundName] = State::Pending;
-    queue_.push_front(soundName);
+    states_[soundName] = {State::Pending, durationMs};
+    queue_.push_front({soundName, durationMs});
     wake_.notify_one();
     return std::nullopt;
 }
 
-void VoiceMaker::prefetch(const std::vector<std::string>& soundNames) {
+void VoiceMaker::prefetch(const std::vector<Wanted>& sounds) {
     std::lock_guard lock(mutex_);
     if (folder_.empty() || program_.empty()) return;
-    for (const auto& name : soundNames) {
-        if (states_.count(name)) continue;
-        states_[name] = State::Pending;
-        queue_.push_back(name);
+    for (const auto& sound : sounds) {
+        if (states_.count(sound.soundName)) continue;
+        states_[sound.soundName] = {State::Pending, sound.durationMs};
+        queue_.push_back(sound);
     }
     wake_.notify_one();
 }
@@ -127,18 +241,18 @@ void VoiceMaker::work() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) break;
-        std::string name = std::move(queue_.front());
+        Wanted sound = std::move(queue_.front());
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        auto file = fileOf(name);
+        auto file = fileOf(sound);
         std::error_code ec;
         bool ok = std::filesystem::is_regular_file(file, ec);  // made by an earlier run
         if (!ok) {
             std::filesystem::create_directories(folder_, ec);
             auto part = file;
             part += ".part";
-            ok = speak(spokenWords(name), part);
+            ok = make(sound, part);
             if (ok) std::filesystem::rename(part, file, ec);
             if (ec) ok = false;
             if (!ok) std::filesystem::remove(part, ec);
@@ -149,7 +263,7 @@ void VoiceMaker::work() {
             std::cerr << "cardbelt: could not make a spoken placeholder with " << program_ << " in " << folder_.string()
                       << "; such sounds play as tones\n";
         }
-        states_[name] = ok ? State::Ready : State::Failed;
+        states_[sound.soundName].state = ok ? State::Ready : State::Failed;
         busy_ = false;
         if (queue_.empty()) idle_.notify_all();
     }
@@ -157,11 +271,31 @@ void VoiceMaker::work() {
     idle_.notify_all();
 }
 
-bool VoiceMaker::speak(const std::string& words, const std::filesystem::path& out) {
+bool VoiceMaker::make(const Wanted& sound, const std::filesystem::path& out) {
+    std::string words = spokenWords(sound.soundName);
+    if (!speak(words, kSpeakingRate, out)) return false;
+    auto wav = readWav(out);
+    if (!wav) return false;
+    trimSilence(*wav);
+    double said = lengthMs(*wav);
+    if (sound.durationMs > 0 && said > static_cast<double>(sound.durationMs)) {
+        // Faster in proportion, with a little to spare, since the pace is not exactly linear.
+        double wanted = kSpeakingRate * said / (0.95 * static_cast<double>(sound.durationMs));
+        int rate = std::min(kFastestRate, static_cast<int>(std::ceil(wanted)));
+        if (!speak(words, rate, out)) return false;
+        wav = readWav(out);
+        if (!wav) return false;
+        trimSilence(*wav);
+    }
+    if (wav->samples.empty()) return false;
+    return writeWav(out, *wav);
+}
+
+bool VoiceMaker::speak(const std::string& words, int rate, const std::filesystem::path& out) {
     if (words.empty()) return false;
     std::string outPath = out.string();
     // Everything the child needs is prepared before fork: after it only exec-safe calls run.
-    std::vector<std::string> args = {program_, "-w", outPath, "-s", "165", words};
+    std::vector<std::string> args = {program_, "-w", outPath, "-s", std::to_string(rate), words};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
