@@ -132,14 +132,14 @@ TEST(LegendMagnum, AfterTheSummonThePanelCoversNothingAndOpensAsFromClosed) {
         return false;
     };
     // Points of the driver, the weapon area and the legend weapon that the open panel covers.
-    const platform::Point onDriver{1000, 800}, onWeapon{1720, 1000};
+    const platform::Point onDriver{1000, 800}, onWeapon{1820, 1000};
     w.tap("legendMagnum.summonButton");
     ASSERT_EQ(panel.currentLabel(), "insect");
     EXPECT_EQ(panel.numChildren(), 0);
     EXPECT_TRUE(isIn(w.stage->hitTest(onDriver), w.at("areaDecadriver")));
     EXPECT_EQ(w.stage->hitTest(onWeapon), &w.at("legendMagnum.overActiveButton"));
-    // Only its title, at the top of the screen clear of every control, is drawn.
-    for (int y = 300; y < 1536; y += 20)
+    // Only its title is drawn, and it takes no tap: nothing of the panel is hit anywhere.
+    for (int y = 0; y < 1536; y += 20)
         for (int x = 0; x < 2048; x += 20)
             ASSERT_FALSE(isIn(w.stage->hitTest({static_cast<double>(x), static_cast<double>(y)}), panel))
                 << "the summoned panel takes a tap at " << x << "," << y;
