@@ -1,6 +1,7 @@
 // The user's asset folders: the library folder and the sounds folder may hold anything a user
 // drops there; what cannot be used is told with its file, and nothing waits on a special file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path freshFolder(const std::string& name) {
-    fs::path folder = fs::temp_directory_path() / "cardbelt_robustness" / name;
+    fs::path folder = fs::temp_directory_path() / ("cardbelt_robustness_" + std::to_string(::getpid())) / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

@@ -2,6 +2,7 @@
 // The real backend's tests run without a display or sound card: SDL's offscreen video driver and
 // dummy audio driver, set before SDL starts (and inherited by programs the tests run).
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,10 +19,11 @@ inline void useHeadlessDrivers() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-// A fresh, empty folder for one test.
+// A fresh, empty folder for one test, of this process alone (builds tested side by side share /tmp).
 inline std::filesystem::path scratch() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() / "cardbelt_sdl_tests" / (std::string(info->test_suite_name()) + "." + info->name());
+    auto dir = std::filesystem::temp_directory_path() / ("cardbelt_sdl_tests_" + std::to_string(::getpid())) /
+               (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -2,6 +2,7 @@
 // (SDL's offscreen video and dummy audio) and through the real mixer gives the sound log of the
 // headless run.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +24,7 @@ std::vector<std::string> linesOf(const std::filesystem::path& file) {
 TEST(Robustness_DeterminismSdl, TheWindowProgramsScreenshotModeGivesTheHeadlessSoundLog) {
     platform::headless::RecordingAudio recording;
     auto headless = robustness::soundLines(robustness::longRunLog(recording));
-    auto dir = std::filesystem::temp_directory_path() / "cardbelt_robustness" / "determinism_sdl";
+    auto dir = std::filesystem::temp_directory_path() / ("cardbelt_robustness_" + std::to_string(::getpid())) / "determinism_sdl";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::string cmd = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 XDG_CACHE_HOME='" +
