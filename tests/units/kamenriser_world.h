@@ -26,20 +26,7 @@ struct RiserWorld : belts_test::World {
     void pickCard(const std::string& card) { holder().reloadCardOnUnit(card); }
 
     // The sounds started after `from`, each as its name, with "x<n>" after a repeated one.
-    [[nodiscard]] std::vector<std::string> startedSince(size_t from) const {
-        std::vector<std::string> out;
-        for (size_t i = from; i < log.lines.size(); ++i) {
-            const std::string& l = log.lines[i];
-            auto at = l.find(" sound.play ");
-            if (at == std::string::npos) continue;
-            std::string rest = l.substr(at + 12);
-            std::string name = rest.substr(0, rest.find(' '));
-            auto rep = rest.find("repeat=");
-            std::string count = rest.substr(rep + 7, rest.find(' ', rep) - rep - 7);
-            out.push_back(count == "0" ? name : name + " x" + count);
-        }
-        return out;
-    }
+    [[nodiscard]] std::vector<std::string> startedSince(size_t from) const { return soundsStartedSince(from); }
     [[nodiscard]] bool stoppedAllSince(size_t from) const {
         for (size_t i = from; i < log.lines.size(); ++i)
             if (log.lines[i].find(" sound.stopall") != std::string::npos) return true;

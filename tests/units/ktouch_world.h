@@ -81,20 +81,9 @@ struct KtouchWorld : test_support::HeadlessApp {
         return names;
     }
 
-    // The sounds started since the log had `mark` lines: "name", or "name x<repeat>" for a loop.
-    std::vector<std::string> plays(size_t mark = 0) const {
-        std::vector<std::string> out;
-        for (size_t i = mark; i < log.lines.size(); ++i) {
-            std::istringstream words(log.lines[i]);
-            std::string ms, what, name, offset, repeat;
-            words >> ms >> what;
-            if (what == "sound.stopall") out.push_back("stopall");
-            if (what != "sound.play") continue;
-            words >> name >> offset >> repeat;
-            out.push_back(repeat == "repeat=0" ? name : name + " x" + repeat.substr(7));
-        }
-        return out;
-    }
+    // The sounds started since the log had `mark` lines ("name", or "name x<repeat>" for a loop),
+    // with "stopall" where all sound was stopped.
+    std::vector<std::string> plays(size_t mark = 0) const { return soundsStartedSince(mark, true); }
     size_t mark() const { return log.lines.size(); }
 };
 
