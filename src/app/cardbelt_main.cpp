@@ -76,12 +76,10 @@ int window(const Args& args) {
     platform::Library library;
     app::loadLibrary(library, args.library);
 
-    // Spoken placeholders for the sounds without a file are made in the background from the start.
+    // Spoken placeholders for the sounds without a file are made in the background when first
+    // played (a tone stands in meanwhile) and kept on disk; none is made ahead, so a window left
+    // open costs nothing.
     platform::sdl::VoiceMaker voices(platform::sdl::voiceCacheFolder());
-    std::vector<std::string> unvoiced;
-    for (const auto& name : library.soundNames())
-        if (library.soundClass(name)->audioFile.empty()) unvoiced.push_back(name);
-    voices.prefetch(unvoiced);
     std::unique_ptr<platform::AudioOut> audio;
     try {
         audio = std::make_unique<platform::sdl::MixerAudio>(&voices);
