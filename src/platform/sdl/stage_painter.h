@@ -4,8 +4,13 @@
 // shapes shown on its current frame (rects and ellipses filled and stroked, text with SDL2_ttf),
 // with alpha. Rotation is not drawn: matrices are taken as scale and translation.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <SDL_render.h>
 
 #include "../matrix.h"
 
@@ -41,6 +46,7 @@ private:
     };
     void drawObject(const DisplayObject& object, const Matrix& parent, double alpha);
     void drawShape(const Shape& shape, const Matrix& m, double alpha);
+    void useColour(SDL_Color c);
     void fillRect(float x0, float y0, float x1, float y1, uint32_t rgb, double alpha);
     void ellipse(float cx, float cy, float rx, float ry, float inner, uint32_t rgb, double alpha);
     const Text* text(const std::string& s, int pixels, uint32_t rgb);
@@ -49,6 +55,13 @@ private:
     TTF_Font* font_ = nullptr;
     std::string fontError_;
     std::unordered_map<std::string, Text> texts_;
+    std::string key_;    bool blending_ = true;
+    struct {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    } area_;  // the stage in output pixels, for the frame being drawn
+    std::map<int, std::vector<std::pair<float, float>>> circles_;  // unit circles by step count
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace platform::sdl

@@ -48,6 +48,8 @@ public:
     // stage has something due. run() is these turns with the sleeps between them.
     int64_t turn(CurlHttp* http, int64_t elapsedUs);
     [[nodiscard]] bool running() const { return running_; }
+    // Draws and presents one frame now, whatever changed (benchmarks).
+    void drawFrame();
     // Frames drawn and turns of the loop taken so far (tests).
     [[nodiscard]] int64_t framesDrawn() const { return frames_; }
     [[nodiscard]] int64_t turns() const { return turns_; }
@@ -57,7 +59,6 @@ private:
     void handle(const SDL_Event& event);
     [[nodiscard]] Matrix view() const;  // stage -> output pixels, for the current window size
     [[nodiscard]] Point toStage(float windowX, float windowY) const;
-    void drawFrame();
 
     Stage& stage_;
     WindowOptions options_;
