@@ -5,7 +5,7 @@
 //                                  main screen left alone for <ms>
 //   cardbelt-session sounds <n>    the play button, then <n> different sounds of the library,
 //                                  one every 100 ms, each stopped by the next
-// It prints the frames drawn, the CPU time of the part after the play button and the bytes of
+// It prints the frames drawn (in all and after the play button), the CPU time of the part after the play button and the bytes of
 // decoded sound the mixer holds at the end.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -64,14 +64,17 @@ int main(int argc, char** argv) {
     auto elapsedUs = [&] { return static_cast<int64_t>((SDL_GetPerformanceCounter() - t0) * 1000000 / hz); };
     bool tapped = false;
     double cpuAtTap = 0;
+    int64_t framesAtTap = 0;
     int64_t played = 0;
     std::vector<platform::SoundPtr> sounds;
+    http.setWake([&] { window.wake(); });
     while (window.running()) {
         int64_t at = elapsedUs();
         int64_t nextMs = endMs;
         if (!tapped && at >= kIntroMs * 1000) {
             tapped = true;
             cpuAtTap = cpuSeconds();
+            framesAtTap = window.framesDrawn();
             stage.runUntil(stage.nowUs());
             if (auto* button = app::resolvePath(stage, "playButton")) stage.tapOn(*button);
         }
@@ -92,10 +95,12 @@ int main(int argc, char** argv) {
         if (at >= endMs * 1000) break;
         int64_t due = at + window.turn(&http, at);
         int64_t wait = std::min(due, nextMs * 1000) - elapsedUs();
-        if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>((wait + 999) / 1000, 1000)));
+        if (wait > 0) window.sleep(wait);
     }
-    std::cout << "frames " << window.framesDrawn() << "\ncpu_after_play_button_s " << cpuSeconds() - cpuAtTap
+    std::cout << "frames " << window.framesDrawn() << "\nframes_after_play_button " << window.framesDrawn() - framesAtTap
+              << "\ncpu_after_play_button_s " << cpuSeconds() - cpuAtTap
               << "\nsounds_played " << played << "\ncached_sound_bytes " << audio.cachedBytes() << '\n';
+    http.setWake({});
     sounds.clear();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <stdexcept>
 
@@ -42,8 +43,8 @@ Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(st
     // Without a display a GL renderer would start a GL driver (and compile its shaders) only to
     // draw into memory: SDL's software renderer draws there directly, on a plain surface.
     // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION, when set, still decide.
-    bool headless = driver == "offscreen" || driver == "dummy";
-    if (headless && !SDL_getenv("SDL_RENDER_DRIVER")) {
+    headless_ = driver == "offscreen" || driver == "dummy";
+    if (headless_ && !SDL_getenv("SDL_RENDER_DRIVER")) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -180,11 +181,7 @@ void Window::run(CurlHttp& http) {
     auto elapsedUs = [&] { return static_cast<int64_t>((SDL_GetPerformanceCounter() - t0) * 1000000 / hz); };
     const int64_t quitUs = options_.quitAfterMs * 1000;
     // An answer arriving on the HTTP worker wakes the loop at once rather than at the next due time.
-    http.setWake([] {
-        SDL_Event wake{};
-        wake.type = SDL_USEREVENT;
-        SDL_PushEvent(&wake);
-    });
+    http.setWake([this] { wake(); });
     while (running_) {
         int64_t at = elapsedUs();
         int64_t due = at + turn(&http, at);
@@ -194,10 +191,31 @@ void Window::run(CurlHttp& http) {
             if (now >= quitUs) break;
             wait = std::min(wait, quitUs - now);
         }
-        // Rounded up, so the loop wakes when the thing is due rather than just before and again.
-        if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>((wait + 999) / 1000, 1000)));
+        if (wait > 0) sleep(wait);
     }
     http.setWake({});
+}
+
+void Window::sleep(int64_t us) {
+    if (headless_) {
+        std::unique_lock lock(wakeMutex_);
+        wakeCv_.wait_for(lock, std::chrono::microseconds(us), [this] { return woken_; });
+        woken_ = false;
+        return;
+    }
+    // Rounded up, so the loop wakes when the thing is due rather than just before and again.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>((us + 999) / 1000, 1000)));
+}
+
+void Window::wake() {
+    {
+        std::lock_guard lock(wakeMutex_);
+        woken_ = true;
+    }
+    wakeCv_.notify_one();
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
 }
 
 }  // namespace platform::sdl

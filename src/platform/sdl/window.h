@@ -7,8 +7,10 @@
 // in or out of full screen, then sleeps until the next event or the next thing the stage has
 // due. With no display (the offscreen or dummy video driver) it draws with SDL's software
 // renderer into plain memory rather than through a GL context nobody sees.
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "../matrix.h"
@@ -50,6 +52,12 @@ public:
     [[nodiscard]] bool running() const { return running_; }
     // Draws and presents one frame now, whatever changed (benchmarks).
     void drawFrame();
+    // Sleeps up to `us` or until an event arrives or wake() is called. On a display this is
+    // SDL's own wait; SDL has none for the offscreen and dummy drivers (it would poll every
+    // millisecond), and they deliver no input, so there the loop sleeps until woken.
+    void sleep(int64_t us);
+    // Ends a sleep early; any thread.
+    void wake();
     // Frames drawn and turns of the loop taken so far (tests).
     [[nodiscard]] int64_t framesDrawn() const { return frames_; }
     [[nodiscard]] int64_t turns() const { return turns_; }
@@ -66,6 +74,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<StagePainter> painter_;
     bool running_ = true;
+    bool headless_ = false;   // the offscreen or dummy driver
+    std::mutex wakeMutex_;
+    std::condition_variable wakeCv_;
+    bool woken_ = false;
     bool redraw_ = true;      // the window needs a frame whatever the stage did
     int64_t base_ = -1;       // the stage's time at the first turn
     int64_t finger_ = -1;  // the touch that drives the pointer, -1 when none
