@@ -148,7 +148,12 @@ TEST(Voice, TheWorkerMakesEachVoiceOnceAndAMissingProgramGivesNone) {
 namespace {
 
 // Sounds of one second: 192,000 bytes each once decoded at 48 kHz stereo.
-platform::SoundClass second(int i) { return {"s" + std::to_string(i) + "Class", "f.json", 1000, ""}; }
+platform::SoundClass second(int i) {
+    std::string name = "s";
+    name += std::to_string(i);
+    name += "Class";
+    return {name, "f.json", 1000, ""};
+}
 
 TEST_F(MixerAudioTest, TheCacheKeepsToItsBudgetLettingTheLeastRecentlyPlayedGoFirst) {
     const size_t one = 48000 * 4;
