@@ -43,19 +43,37 @@ void StagePainter::draw(const Stage& stage, const Matrix& view) {
     Point a = view.apply({0, 0}), b = view.apply({stage.options().width, stage.options().height});
     area_ = {static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
              static_cast<float>(std::max(a.x, b.x)), static_cast<float>(std::max(a.y, b.y))};
-    if (const Clip* root = stage.root()) drawObject(*root, view, 1.0);
+    items_.clear();
+    if (const Clip* root = stage.root()) collect(*root, view, 1.0);
+    // What lies under an opaque rectangle covering the whole stage is never seen: drawing starts
+    // at the topmost such rectangle.
+    size_t first = 0;
+    for (size_t i = items_.size(); i-- > 0;)
+        if (covers(items_[i])) {
+            first = i;
+            break;
+        }
+    for (size_t i = first; i < items_.size(); ++i) drawShape(*items_[i].shape, items_[i].matrix, items_[i].alpha);
 }
 
-void StagePainter::drawObject(const DisplayObject& object, const Matrix& parent, double alpha) {
+void StagePainter::collect(const DisplayObject& object, const Matrix& parent, double alpha) {
     if (!object.visible) return;
     Matrix m = parent * object.matrix;
     double a = alpha * object.alpha;
     if (a <= 0) return;
     if (auto* clip = dynamic_cast<const Clip*>(&object))
         for (const Shape& s : clip->clipClass().shapes)
-            if (s.shownOn(clip->currentFrame())) drawShape(s, m, a);
+            if (s.shownOn(clip->currentFrame())) items_.push_back({&s, m, a});
     if (auto* container = dynamic_cast<const Container*>(&object))
-        for (const auto& child : container->children()) drawObject(*child, m, a);
+        for (const auto& child : container->children()) collect(*child, m, a);
+}
+
+bool StagePainter::covers(const Item& item) const {
+    const Shape& s = *item.shape;
+    if (s.kind != Shape::Kind::Rect || !s.fill || colour(0, item.alpha).a < 255) return false;
+    Point p0 = item.matrix.apply({s.x, s.y}), p1 = item.matrix.apply({s.x + s.w, s.y + s.h});
+    return std::min(p0.x, p1.x) <= area_.x0 && std::min(p0.y, p1.y) <= area_.y0 && std::max(p0.x, p1.x) >= area_.x1 &&
+           std::max(p0.y, p1.y) >= area_.y1;
 }
 
 void StagePainter::useColour(SDL_Color c) {

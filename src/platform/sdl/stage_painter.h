@@ -44,7 +44,14 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
     };
-    void drawObject(const DisplayObject& object, const Matrix& parent, double alpha);
+    // One shape to draw, with its object's matrix to output pixels and its alpha.
+    struct Item {
+        const Shape* shape;
+        Matrix matrix;
+        double alpha;
+    };
+    void collect(const DisplayObject& object, const Matrix& parent, double alpha);
+    [[nodiscard]] bool covers(const Item& item) const;
     void drawShape(const Shape& shape, const Matrix& m, double alpha);
     void useColour(SDL_Color c);
     void fillRect(float x0, float y0, float x1, float y1, uint32_t rgb, double alpha);
@@ -56,6 +63,7 @@ private:
     std::string fontError_;
     std::unordered_map<std::string, Text> texts_;
     std::string key_;    bool blending_ = true;
+    std::vector<Item> items_;  // the frame's shapes in drawing order, kept between frames
     struct {
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     } area_;  // the stage in output pixels, for the frame being drawn
