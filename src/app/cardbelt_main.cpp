@@ -136,7 +136,10 @@ int screenshot(const Args& args) {
 int window(const Args& args) {
     platform::Library library;
     app::loadLibrary(library, args.library);
-    // Outlives the sound device, which asks it for voices.
+    // Spoken placeholders for the sounds without a file are made in the background when first played
+    // (a tone stands in meanwhile) and kept on disk; none is made ahead, so a first start costs no
+    // more than any other and a window left open costs nothing. Outlives the sound device, which
+    // asks it for voices.
     platform::sdl::VoiceMaker voices(platform::sdl::voiceCacheFolder());
     DeviceAudio audio;
     platform::sdl::CurlHttp http;
@@ -171,13 +174,6 @@ int window(const Args& args) {
         }
     });
     if (!noDevice.empty()) std::cerr << "cardbelt: no audio device (" << noDevice << "); running silent\n";
-    // Spoken placeholders for the sounds without a file are made in the background from the start
-    // (once standard error is the terminal's again: the worker may have something to say).
-    std::vector<platform::sdl::VoiceMaker::Wanted> unvoiced;
-    for (const auto& name : library.soundNames())
-        if (const auto* sound = library.soundClass(name); sound->audioFile.empty()) unvoiced.push_back({name, sound->durationMs});
-    voices.prefetch(unvoiced);
-
     PrintLog log;
     stage.setObserver(&log);
     stage.start(args.root);

@@ -18,12 +18,22 @@ Matrix DisplayObject::stageMatrix() const {
 }
 
 std::string DisplayObject::path() const {
+    // Parts are gathered leaf first and joined root first, each appended in place.
+    std::vector<const DisplayObject*> chain;
+    for (const DisplayObject* p = this; p && p->parent_; p = p->parent_) chain.push_back(p);
+    if (chain.empty()) return ".";
     std::string out;
-    for (const DisplayObject* p = this; p && p->parent_; p = p->parent_) {
-        std::string part = p->name.empty() ? "#" + std::to_string(p->parent_->getChildIndex(*p)) : p->name;
-        out = out.empty() ? part : part + "." + out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!out.empty()) out += '.';
+        const DisplayObject* p = *it;
+        if (p->name.empty()) {
+            out += '#';
+            out += std::to_string(p->parent_->getChildIndex(*p));
+        } else {
+            out += p->name;
+        }
     }
-    return out.empty() ? "." : out;
+    return out;
 }
 
 bool DisplayObject::hasHandlers(PointerType type) const {

@@ -42,6 +42,20 @@ struct Stage::Impl {
     std::weak_ptr<DisplayObject> pressTarget;
     std::vector<std::weak_ptr<DisplayObject>> hoverChain;
 
+    // What the tree drew at the last takeDrawnChange, in drawing order; `scratch` is the next
+    // walk's, kept to avoid allocating one per frame.
+    struct Drawn {
+        const DisplayObject* object;
+        const ClipClass* cls;
+        int frame;
+        int depth;
+        double alpha;
+        Matrix matrix;
+        bool operator==(const Drawn&) const = default;
+    };
+    std::vector<Drawn> drawn, scratch;
+    bool drawnOnce = false;
+
     int64_t seq = 0;
     int nextChannel = 0;
     int nextRequest = 0;
@@ -193,6 +207,30 @@ void Stage::frameTick() {
 
 void Stage::scheduleTimer(const std::shared_ptr<TimerState>& timer, int64_t dueUs) {
     impl_->timers[{dueUs, impl_->seq++}] = {timer, timer->generation};
+}
+
+// ---------------------------------------------------------------- drawing
+
+namespace {
+template <class Out>
+void collectDrawn(const DisplayObject& o, int depth, Out& out) {
+    // What is invisible or fully transparent draws nothing, nor does anything inside it.
+    if (!o.visible || o.alpha <= 0) return;
+    const auto* clip = dynamic_cast<const Clip*>(&o);
+    out.push_back({&o, clip ? &clip->clipClass() : nullptr, clip ? clip->currentFrame() : 0, depth, o.alpha, o.matrix});
+    if (const auto* c = dynamic_cast<const Container*>(&o))
+        for (const auto& child : c->children()) collectDrawn(*child, depth + 1, out);
+}
+}  // namespace
+
+bool Stage::takeDrawnChange() {
+    Impl& m = *impl_;
+    m.scratch.clear();
+    if (root_) collectDrawn(*root_, 0, m.scratch);
+    bool changed = !m.drawnOnce || m.scratch != m.drawn;
+    m.drawnOnce = true;
+    if (changed) std::swap(m.scratch, m.drawn);
+    return changed;
 }
 
 // ---------------------------------------------------------------- sound

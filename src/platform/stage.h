@@ -79,6 +79,13 @@ public:
     void stopAll();
     [[nodiscard]] int playingChannels() const;
 
+    // --- drawing
+    // True when what the tree draws differs from what it drew at the previous call (always true
+    // at the first): a clip on another frame, an object made, dropped or moved in the child
+    // order, a position, scale, visibility or alpha changed. It compares the drawn state itself,
+    // so every way of changing it counts, and it changes nothing in the run.
+    [[nodiscard]] bool takeDrawnChange();
+
     // --- output
     // The debug line, exactly as given.
     void trace(const std::string& text) { log("trace " + text); }

@@ -199,7 +199,7 @@ std::string pathOf(const platform::DisplayObject& object) {
             o->name.find_first_of(". \t") == std::string::npos)
             parts.push_back(o->name);
         else
-            parts.push_back("#" + std::to_string(parent.getChildIndex(*o)));
+            parts.push_back('#' + std::to_string(parent.getChildIndex(*o)));
     }
     std::string path;
     for (auto it = parts.rbegin(); it != parts.rend(); ++it) path += (path.empty() ? "" : ".") + *it;

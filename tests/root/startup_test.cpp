@@ -107,9 +107,9 @@ TEST_P(Root_StartUpFailure, EndsTheStartUpAtTheFailingStepOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, Root_StartUpFailure,
     testing::Values(
-        FailureCase{"nothing fails", {}, false, true, 646, 376, true, true, {}},
+        FailureCase{"nothing fails", FixtureOptions{}, false, true, 646, 376, true, true, {}},
         FailureCase{"no play button", withoutPlayButton(), false, false, 0, 0, false, false, {}},
-        FailureCase{"the ripple cannot be hooked", {}, true, true, 646, 376, false, true,
+        FailureCase{"the ripple cannot be hooked", FixtureOptions{}, true, true, 646, 376, false, true,
                     {"trace Error Click Screen: no screen to listen on"}},
         // The 100th sound of the bank table has no asset: 99 sounds made, no catalogue.
         FailureCase{"a bank sound without an asset", withoutSound("ridecardNishikiNameSound"), false, true, 99, 0, true, true, {}}),

@@ -187,3 +187,62 @@ TEST(Voice, PlaceholderVoicesOfTheLibraryEndWithinTheirDuration) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sounds of one second: 192,000 bytes each once decoded at 48 kHz stereo.
+platform::SoundClass second(int i) {
+    std::string name = "s";
+    name += std::to_string(i);
+    name += "Class";
+    return {name, "f.json", 1000, ""};
+}
+
+TEST_F(MixerAudioTest, TheCacheKeepsToItsBudgetLettingTheLeastRecentlyPlayedGoFirst) {
+    const size_t one = 48000 * 4;
+    MixerAudio audio(nullptr, 5 * one);
+    int ch = 0;
+    auto playOnce = [&](int i) {
+        ASSERT_TRUE(audio.play(++ch, second(i), 0, 1));
+        audio.stop(ch);
+    };
+    for (int i = 0; i < 200; ++i) {
+        playOnce(i);
+        EXPECT_LE(audio.cachedBytes(), 5 * one) << "after sound " << i;
+    }
+    EXPECT_TRUE(audio.cached("s199Class"));
+    EXPECT_FALSE(audio.cached("s0Class"));
+
+    // Played again, s195 is the most recent: the next sounds push out s196 and s197 before it.
+    playOnce(195);
+    int64_t decodes = audio.decodes();
+    playOnce(195);
+    EXPECT_EQ(audio.decodes(), decodes) << "a cached sound is not decoded again";
+    playOnce(300);
+    playOnce(301);
+    EXPECT_TRUE(audio.cached("s195Class"));
+    EXPECT_FALSE(audio.cached("s196Class"));
+    EXPECT_FALSE(audio.cached("s197Class"));
+}
+
+TEST_F(MixerAudioTest, ASoundThatIsPlayingIsNeverLetGo) {
+    const size_t one = 48000 * 4;
+    MixerAudio audio(nullptr, 3 * one);
+    ASSERT_TRUE(audio.play(1, second(0), 0, 9999));  // a standby loop, playing throughout
+    for (int i = 1; i <= 20; ++i) {
+        ASSERT_TRUE(audio.play(100 + i, second(i), 0, 1));
+        audio.stop(100 + i);
+    }
+    EXPECT_TRUE(audio.cached("s0Class"));
+    EXPECT_LE(audio.cachedBytes(), 3 * one);
+    EXPECT_EQ(audio.sounding(), 1);
+    // Once stopped it is as old as its last play and goes like any other.
+    audio.stop(1);
+    for (int i = 21; i <= 23; ++i) {
+        ASSERT_TRUE(audio.play(100 + i, second(i), 0, 1));
+        audio.stop(100 + i);
+    }
+    EXPECT_FALSE(audio.cached("s0Class"));
+}
+
+}  // namespace

@@ -140,6 +140,54 @@ TEST_F(ScreenshotTest, ListsTheTextsThatShowWithTheirBoxes) {
     EXPECT_LE(texts[2].w, 60);
 }
 
+// What an opaque panel over the whole stage hides is left out, and only that: a panel a pixel
+// short of the stage, a translucent one or a stroked one hides nothing else, and what is drawn
+// after the panel shows on it. A shape partly off the stage shows its visible part.
+TEST_F(ScreenshotTest, OnlyAnOpaquePanelOverTheWholeStageHidesWhatLiesUnderIt) {
+    struct Case {
+        const char* what;
+        const char* panel;   // the panel's rect fields
+        double alpha;        // the panel clip's alpha
+        uint32_t redSquare;  // seen where a red square lies under the panel
+        bool stripShows;     // a blue strip on the stage's last row, outside a short panel
+    };
+    const Case cases[] = {
+        {"opaque, whole stage", R"("w": 2048, "h": 1536, "fill": "#204020")", 1.0, 0x204020, false},
+        {"opaque, past the stage", R"("x": -10, "y": -10, "w": 2100, "h": 1600, "fill": "#204020")", 1.0, 0x204020, false},
+        {"one pixel short", R"("w": 2048, "h": 1535, "fill": "#204020")", 1.0, 0x204020, true},
+        {"translucent", R"("w": 2048, "h": 1536, "fill": "#000000")", 0.5, 0x800000, false},
+        {"stroke only", R"("w": 2048, "h": 1536, "stroke": "#ffffff")", 1.0, 0xff0000, false},  // the strip lies under the stroke
+    };
+    for (const Case& c : cases) {
+        std::string json = std::string(R"({"clips": {
+          "TestRoot": {"children": [{"name": "panel", "class": "panel"}, {"name": "top", "class": "top"}],
+                       "draw": [{"shape": "rect", "w": 2048, "h": 1536, "fill": "#000000"},
+                                {"shape": "rect", "x": 100, "y": 1535, "w": 100, "h": 1, "fill": "#0000ff"},
+                                {"shape": "rect", "x": 500, "y": 500, "w": 100, "h": 100, "fill": "#ff0000"}]},
+          "panel": {"draw": [{"shape": "rect", )") + c.panel + R"(}]},
+          "top": {"draw": [{"shape": "rect", "x": 1000, "y": 500, "w": 100, "h": 100, "fill": "#ffff00"},
+                           {"shape": "rect", "x": 2000, "y": 1500, "w": 200, "h": 200, "fill": "#00ffff"}]}}})";
+        platform::Library lib;
+        lib.loadString(json, "fixture.json");
+        platform::SilentAudio audio;
+        struct NoHttp : platform::HttpTransport {
+            void get(int, const std::string&) override {}
+            void cancel(int) override {}
+        } http;
+        platform::Stage stage(lib, audio, http);
+        stage.start("TestRoot").child<platform::Clip>("panel").alpha = c.alpha;
+        auto png = sdltest::scratch() / "cover.png";
+        ASSERT_EQ(platform::sdl::writeScreenshot(stage, png.string(), CARDBELT_FONT), "") << c.what;
+        Picture p = readPng(png);
+        ASSERT_EQ(p.w, 2048) << c.what;
+        EXPECT_NEAR(static_cast<int>(p.at(550, 550) >> 16), static_cast<int>(c.redSquare >> 16), 2) << c.what;
+        EXPECT_NEAR(static_cast<int>((p.at(550, 550) >> 8) & 0xff), static_cast<int>((c.redSquare >> 8) & 0xff), 2) << c.what;
+        EXPECT_EQ(p.at(150, 1535) == 0x0000ff, c.stripShows) << c.what;
+        EXPECT_EQ(p.at(1050, 550), 0xffff00u) << c.what << ": drawn after the panel";
+        EXPECT_EQ(p.at(2040, 1530), 0x00ffffu) << c.what << ": partly off the stage";
+    }
+}
+
 // The screenshot mode needs no display; the drivers the fixture set are inherited.
 int runProgram(const std::string& args, const std::filesystem::path& dir) { return sdltest::runProgram("", args, dir); }
 using sdltest::slurp;

@@ -57,6 +57,11 @@ std::vector<CurlHttp::Answer> CurlHttp::takeAnswers() {
     return out;
 }
 
+void CurlHttp::setWake(std::function<void()> onAnswer) {
+    std::lock_guard lock(mutex_);
+    onAnswer_ = std::move(onAnswer);
+}
+
 void CurlHttp::deliver(Stage& stage) {
     for (const Answer& a : takeAnswers()) stage.answerHttp(a.request, a.ok, stage.nowUs());
 }
@@ -98,6 +103,7 @@ void CurlHttp::work() {
         if (stopping_) return;
         if (cancelled_.erase(job.request)) continue;
         answers_.push_back({job.request, ok});
+        if (onAnswer_) onAnswer_();
     }
 }
 

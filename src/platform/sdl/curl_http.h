@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -38,6 +39,9 @@ public:
     [[nodiscard]] std::vector<Answer> takeAnswers();
     // Hands the arrived answers to the stage at its current time; call on the run loop's thread.
     void deliver(Stage& stage);
+    // Called on the worker thread whenever an answer arrives (to wake a sleeping run loop);
+    // empty to stop.
+    void setWake(std::function<void()> onAnswer);
 
 private:
     struct Job {
@@ -56,6 +60,7 @@ private:
     int current_ = 0;
     std::atomic<bool> abandon_ = false;  // the transfer in flight was cancelled or we are closing
     bool stopping_ = false;
+    std::function<void()> onAnswer_;
     std::thread worker_;
 };
 

@@ -19,7 +19,7 @@ namespace {
 constexpr int kToneMs = 160;
 }  // namespace
 
-MixerAudio::MixerAudio(VoiceMaker* voices) : voices_(voices) {
+MixerAudio::MixerAudio(VoiceMaker* voices, size_t budgetBytes) : voices_(voices), budget_(budgetBytes) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudioDevice(48000, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
@@ -74,7 +74,8 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::tone(const std::string& na
 
 std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass& sound) {
     auto it = periods_.find(sound.name);
-    if (it != periods_.end() && !it->second->placeholder) return it->second;
+    if (it != periods_.end()) uses_.splice(uses_.begin(), uses_, it->second.use);  // played again: most recent
+    if (it != periods_.end() && !it->second.period->placeholder) return it->second.period;
 
     std::string file = sound.audioFile;
     bool real = !file.empty() && !reported_.count(sound.name);
@@ -88,7 +89,7 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass&
         if (chunk) {
             auto p = fitted(chunk->abuf, chunk->alen, sound.durationMs);
             Mix_FreeChunk(chunk);
-            periods_[sound.name] = p;
+            keep(sound.name, p);
             return p;
         }
         if (real) {
@@ -97,10 +98,43 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass&
                       << "); playing a placeholder\n";
         }
     }
-    if (it != periods_.end()) return it->second;
+    if (it != periods_.end()) return it->second.period;
     auto p = tone(sound.name, sound.durationMs);
-    periods_[sound.name] = p;
+    keep(sound.name, p);
     return p;
+}
+
+void MixerAudio::keep(const std::string& name, std::shared_ptr<const Period> period) {
+    ++decodes_;
+    auto it = periods_.find(name);
+    if (it != periods_.end()) {
+        cachedBytes_ -= it->second.period->pcm.size();
+        it->second.period = std::move(period);
+    } else {
+        uses_.push_front(name);
+        it = periods_.emplace(name, Cached{std::move(period), uses_.begin()}).first;
+    }
+    cachedBytes_ += it->second.period->pcm.size();
+    trim();
+}
+
+void MixerAudio::trim() {
+    if (cachedBytes_ <= budget_) return;
+    // Channels that have fallen silent let go of their sound first, so it can be evicted.
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].channel == 0 && slots_[i].period && !Mix_Playing(static_cast<int>(i))) release(slots_[i]);
+    // Oldest first; a sound still held by a channel (use_count > 1) is playing and stays. The
+    // sound just decoded is the newest and is about to play, so it stays too.
+    for (auto use = std::prev(uses_.end()); cachedBytes_ > budget_ && use != uses_.begin();) {
+        auto it = periods_.find(*use);
+        auto older = std::prev(use);
+        if (it->second.period.use_count() == 1) {
+            cachedBytes_ -= it->second.period->pcm.size();
+            periods_.erase(it);
+            uses_.erase(use);
+        }
+        use = older;
+    }
 }
 
 void MixerAudio::release(Slot& slot) {

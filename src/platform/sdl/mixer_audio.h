@@ -3,7 +3,10 @@
 // placeholder: its name spoken (VoiceMaker), or a short tone of a pitch of its own while the voice
 // is being made or when none can be. Every repeat lasts exactly the library's duration (the file
 // or voice cut or padded with silence), so what is heard ends when the stage says it completes.
+// Decoded sounds are kept in a cache of a fixed budget of bytes: when a new one passes it, the
+// least recently played are let go first; a sound that is playing is never let go.
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,9 +22,11 @@ class VoiceMaker;
 
 class MixerAudio : public AudioOut {
 public:
+    static constexpr size_t kDefaultBudgetBytes = size_t{32} << 20;  // about 170 s of sound
+
     // Opens the default audio device (48 kHz, 1024-frame buffer). Throws std::runtime_error with
     // SDL's reason when there is none. `voices` may be null (placeholders are then tones).
-    explicit MixerAudio(VoiceMaker* voices);
+    explicit MixerAudio(VoiceMaker* voices, size_t budgetBytes = kDefaultBudgetBytes);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -32,6 +37,11 @@ public:
 
     // Mixer channels now sounding (tests).
     [[nodiscard]] int sounding() const;
+    // The cache (tests and the session tool): bytes of decoded sound held, whether a sound is
+    // held, and how many decodes (files, voices or tones) have been made in all.
+    [[nodiscard]] size_t cachedBytes() const { return cachedBytes_; }
+    [[nodiscard]] bool cached(const std::string& soundName) const { return periods_.count(soundName) != 0; }
+    [[nodiscard]] int64_t decodes() const { return decodes_; }
 
 private:
     // One repeat of a sound in the device's format; shared by the channels playing it.
@@ -45,7 +55,14 @@ private:
         std::shared_ptr<const Period> period;
     };
 
+    struct Cached {
+        std::shared_ptr<const Period> period;
+        std::list<std::string>::iterator use;  // its place in uses_
+    };
+
     std::shared_ptr<const Period> periodOf(const SoundClass& sound);
+    void keep(const std::string& name, std::shared_ptr<const Period> period);
+    void trim();
     std::shared_ptr<Period> fitted(const uint8_t* pcm, size_t bytes, int64_t durationMs) const;
     std::shared_ptr<const Period> tone(const std::string& name, int64_t durationMs) const;
     int freeSlot();
@@ -54,7 +71,11 @@ private:
     VoiceMaker* voices_;
     int rate_ = 48000;
     int outChannels_ = 2;
-    std::map<std::string, std::shared_ptr<const Period>, std::less<>> periods_;
+    size_t budget_;
+    std::map<std::string, Cached, std::less<>> periods_;
+    std::list<std::string> uses_;  // cached names, most recently played first
+    size_t cachedBytes_ = 0;
+    int64_t decodes_ = 0;
     std::map<std::string, bool, std::less<>> reported_;  // files that did not decode, told once
     std::vector<Slot> slots_;
     std::map<int, int> slotOf_;  // stage channel -> slot

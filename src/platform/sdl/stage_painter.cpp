@@ -25,6 +25,7 @@ SDL_Color colour(uint32_t rgb, double alpha) {
 
 StagePainter::StagePainter(SDL_Renderer* renderer, const std::string& fontPath) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    blending_ = true;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         fontError_ = std::string("text cannot be drawn: ") + TTF_GetError();
         return;
@@ -39,24 +40,57 @@ StagePainter::~StagePainter() {
 }
 
 void StagePainter::draw(const Stage& stage, const Matrix& view) {
-    if (const Clip* root = stage.root()) drawObject(*root, view, 1.0);
+    Point a = view.apply({0, 0}), b = view.apply({stage.options().width, stage.options().height});
+    area_ = {static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+             static_cast<float>(std::max(a.x, b.x)), static_cast<float>(std::max(a.y, b.y))};
+    items_.clear();
+    if (const Clip* root = stage.root()) collect(*root, view, 1.0);
+    // What lies under an opaque rectangle covering the whole stage is never seen: drawing starts
+    // at the topmost such rectangle.
+    size_t first = 0;
+    for (size_t i = items_.size(); i-- > 0;)
+        if (covers(items_[i])) {
+            first = i;
+            break;
+        }
+    for (size_t i = first; i < items_.size(); ++i) drawShape(*items_[i].shape, items_[i].matrix, items_[i].alpha, *items_[i].className);
 }
 
-void StagePainter::drawObject(const DisplayObject& object, const Matrix& parent, double alpha) {
+void StagePainter::collect(const DisplayObject& object, const Matrix& parent, double alpha) {
     if (!object.visible) return;
     Matrix m = parent * object.matrix;
     double a = alpha * object.alpha;
     if (a <= 0) return;
     if (auto* clip = dynamic_cast<const Clip*>(&object))
         for (const Shape& s : clip->clipClass().shapes)
-            if (s.shownOn(clip->currentFrame())) drawShape(s, m, a, clip->clipClass().name);
+            if (s.shownOn(clip->currentFrame())) items_.push_back({&s, m, a, &clip->clipClass().name});
     if (auto* container = dynamic_cast<const Container*>(&object))
-        for (const auto& child : container->children()) drawObject(*child, m, a);
+        for (const auto& child : container->children()) collect(*child, m, a);
+}
+
+bool StagePainter::covers(const Item& item) const {
+    const Shape& s = *item.shape;
+    if (s.kind != Shape::Kind::Rect || !s.fill || colour(0, item.alpha).a < 255) return false;
+    Point p0 = item.matrix.apply({s.x, s.y}), p1 = item.matrix.apply({s.x + s.w, s.y + s.h});
+    return std::min(p0.x, p1.x) <= area_.x0 && std::min(p0.y, p1.y) <= area_.y0 && std::max(p0.x, p1.x) >= area_.x1 &&
+           std::max(p0.y, p1.y) >= area_.y1;
+}
+
+void StagePainter::useColour(SDL_Color c) {
+    // Opaque colour is written, not blended: on a software renderer blending costs a
+    // read-modify-write of every pixel.
+    bool blend = c.a < 255;
+    if (blend != blending_) {
+        SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        blending_ = blend;
+    }
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
 }
 
 void StagePainter::fillRect(float x0, float y0, float x1, float y1, uint32_t rgb, double alpha) {
     SDL_Color c = colour(rgb, alpha);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (c.a == 0) return;
+    useColour(c);
     SDL_FRect r{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
     SDL_RenderFillRectF(renderer_, &r);
 }
@@ -64,36 +98,51 @@ void StagePainter::fillRect(float x0, float y0, float x1, float y1, uint32_t rgb
 // A filled ellipse when inner is 0, else a ring whose inner edge lies `inner` pixels within.
 void StagePainter::ellipse(float cx, float cy, float rx, float ry, float inner, uint32_t rgb, double alpha) {
     SDL_Color c = colour(rgb, alpha);
+    if (c.a == 0) return;
+    useColour(c);
     int n = std::clamp(static_cast<int>(std::max(rx, ry) / 2), 16, 96);
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
+    // The unit circle of n steps is worked out once per n; vertices and indices reuse their buffers.
+    std::vector<std::pair<float, float>>& unit = circles_[n];
+    if (unit.empty())
+        for (int i = 0; i < n; ++i) {
+            double t = 2 * std::numbers::pi * i / n;
+            unit.emplace_back(static_cast<float>(std::cos(t)), static_cast<float>(std::sin(t)));
+        }
+    vertices_.clear();
+    indices_.clear();
     auto at = [&](int i, float shrink) {
-        double t = 2 * std::numbers::pi * i / n;
-        return SDL_Vertex{{cx + std::max(0.f, rx - shrink) * static_cast<float>(std::cos(t)),
-                           cy + std::max(0.f, ry - shrink) * static_cast<float>(std::sin(t))},
+        return SDL_Vertex{{cx + std::max(0.f, rx - shrink) * unit[static_cast<size_t>(i)].first,
+                           cy + std::max(0.f, ry - shrink) * unit[static_cast<size_t>(i)].second},
                           c,
                           {0, 0}};
     };
     if (inner <= 0) {
-        v.push_back({{cx, cy}, c, {0, 0}});
-        for (int i = 0; i < n; ++i) v.push_back(at(i, 0));
-        for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+        vertices_.push_back({{cx, cy}, c, {0, 0}});
+        for (int i = 0; i < n; ++i) vertices_.push_back(at(i, 0));
+        for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
     } else {
         for (int i = 0; i < n; ++i) {
-            v.push_back(at(i, 0));
-            v.push_back(at(i, inner));
+            vertices_.push_back(at(i, 0));
+            vertices_.push_back(at(i, inner));
         }
         for (int i = 0; i < n; ++i) {
             int o0 = 2 * i, i0 = o0 + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
-            idx.insert(idx.end(), {o0, i0, o1, o1, i0, i1});
+            indices_.insert(indices_.end(), {o0, i0, o1, o1, i0, i1});
         }
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
 const StagePainter::Text* StagePainter::text(const std::string& s, int pixels, uint32_t rgb) {
-    std::string key = std::to_string(pixels) + ":" + std::to_string(rgb) + ":" + s;
-    if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
+    // The key is built in a kept buffer, so a text already made costs no allocation.
+    key_.clear();
+    key_ += std::to_string(pixels);
+    key_ += ':';
+    key_ += std::to_string(rgb);
+    key_ += ':';
+    key_ += s;
+    if (auto it = texts_.find(key_); it != texts_.end()) return &it->second;
     if (texts_.size() >= kMaxTexts) {
         for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
         texts_.clear();
@@ -106,7 +155,7 @@ const StagePainter::Text* StagePainter::text(const std::string& s, int pixels, u
         t.h = surface->h;
         SDL_FreeSurface(surface);
     }
-    return &(texts_[key] = t);  // a failed render is remembered too, as an empty entry
+    return &(texts_[key_] = t);  // a failed render is remembered too, as an empty entry
 }
 
 void StagePainter::drawShape(const Shape& s, const Matrix& m, double alpha, const std::string& className) {
@@ -114,6 +163,9 @@ void StagePainter::drawShape(const Shape& s, const Matrix& m, double alpha, cons
     Point p1 = m.apply({s.x + s.w, s.y + s.h});
     auto x0 = static_cast<float>(std::min(p0.x, p1.x)), x1 = static_cast<float>(std::max(p0.x, p1.x));
     auto y0 = static_cast<float>(std::min(p0.y, p1.y)), y1 = static_cast<float>(std::max(p0.y, p1.y));
+    // What lies wholly outside the stage is not seen: it is not drawn. (Text may run past its
+    // box; it is tested where it is placed.)
+    if (s.kind != Shape::Kind::Text && (x1 < area_.x0 || y1 < area_.y0 || x0 > area_.x1 || y0 > area_.y1)) return;
     double scale = std::max(std::abs(m.a), std::abs(m.d));
     float line = static_cast<float>(std::max(1.0, kStroke * scale));
     switch (s.kind) {
@@ -166,6 +218,7 @@ void StagePainter::drawShape(const Shape& s, const Matrix& m, double alpha, cons
         // Left-aligned at the box's left edge, centred on its height when it has one.
         float top = y1 > y0 ? (y0 + y1 - static_cast<float>(t->h)) / 2 : y0;
         SDL_FRect dst{x0, top, static_cast<float>(t->w), static_cast<float>(t->h)};
+        if (dst.x > area_.x1 || dst.y > area_.y1 || dst.x + dst.w < area_.x0 || dst.y + dst.h < area_.y0) break;
         if (record_) record_->push_back({s.text, className, pixels, dst.x, dst.y, dst.w, dst.h, ""});
         SDL_SetTextureAlphaMod(t->texture, colour(0, alpha).a);
         SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);

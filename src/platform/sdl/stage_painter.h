@@ -4,9 +4,13 @@
 // shapes shown on its current frame (rects and ellipses filled and stroked, text with SDL2_ttf),
 // with alpha. Rotation is not drawn: matrices are taken as scale and translation.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include <SDL_render.h>
 
 #include "../matrix.h"
 
@@ -54,8 +58,17 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
     };
-    void drawObject(const DisplayObject& object, const Matrix& parent, double alpha);
+    // One shape to draw, with its object's matrix to output pixels and its alpha.
+    struct Item {
+        const Shape* shape;
+        Matrix matrix;
+        double alpha;
+        const std::string* className;  // the class whose drawing holds it
+    };
+    void collect(const DisplayObject& object, const Matrix& parent, double alpha);
+    [[nodiscard]] bool covers(const Item& item) const;
     void drawShape(const Shape& shape, const Matrix& m, double alpha, const std::string& className);
+    void useColour(SDL_Color c);
     void fillRect(float x0, float y0, float x1, float y1, uint32_t rgb, double alpha);
     void ellipse(float cx, float cy, float rx, float ry, float inner, uint32_t rgb, double alpha);
     const Text* text(const std::string& s, int pixels, uint32_t rgb);
@@ -65,6 +78,15 @@ private:
     std::string fontError_;
     std::unordered_map<std::string, Text> texts_;
     std::vector<DrawnText>* record_ = nullptr;
+    std::string key_;  // the text cache's key being looked up, kept to spare an allocation a text
+    bool blending_ = true;
+    std::vector<Item> items_;  // the frame's shapes in drawing order, kept between frames
+    struct {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    } area_;  // the stage in output pixels, for the frame being drawn
+    std::map<int, std::vector<std::pair<float, float>>> circles_;  // unit circles by step count
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace platform::sdl

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <stdexcept>
 
@@ -39,7 +40,15 @@ Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(st
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + why);
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Without a display a GL renderer would start a GL driver (and compile its shaders) only to
+    // draw into memory: SDL's software renderer draws there directly, on a plain surface.
+    // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION, when set, still decide.
+    headless_ = driver == "offscreen" || driver == "dummy";
+    if (headless_ && !SDL_getenv("SDL_RENDER_DRIVER")) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         std::string why = SDL_GetError();
@@ -47,10 +56,6 @@ Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(st
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot draw in the window: " + why);
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_DisplayMode mode;
-    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshHz_ = mode.refresh_rate;
     painter_ = std::make_unique<StagePainter>(renderer_, options_.fontPath);
     if (!painter_->fontError().empty()) std::cerr << "cardbelt: " << painter_->fontError() << '\n';
 }
@@ -82,6 +87,19 @@ void Window::handle(const SDL_Event& e) {
     case SDL_QUIT:
         running_ = false;
         break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            redraw_ = true;
+            break;
+        default:
+            break;
+        }
+        break;
     case SDL_KEYDOWN:
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_ESCAPE) {
@@ -89,6 +107,7 @@ void Window::handle(const SDL_Event& e) {
         } else if (e.key.keysym.sym == SDLK_F11) {
             bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            redraw_ = true;
         } else if (e.key.keysym.sym == SDLK_l) {
             if (Clip* root = stage_.root(); root && root->totalFrames() >= 3)
                 stage_.event([&] { root->gotoAndStop(3); });
@@ -141,25 +160,62 @@ void Window::drawFrame() {
     ++frames_;
 }
 
+int64_t Window::turn(CurlHttp* http, int64_t elapsedUs) {
+    if (base_ < 0) base_ = stage_.nowUs();
+    ++turns_;
+    if (http) http->deliver(stage_);
+    stage_.runUntil(base_ + elapsedUs);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    // The change report is taken every turn, so that it always compares with the last frame.
+    if (stage_.takeDrawnChange() || redraw_) {
+        redraw_ = false;
+        drawFrame();
+    }
+    return std::max<int64_t>(0, stage_.nextDueUs() - (base_ + elapsedUs));
+}
+
 void Window::run(CurlHttp& http) {
     const Uint64 hz = SDL_GetPerformanceFrequency();
     const Uint64 t0 = SDL_GetPerformanceCounter();
     auto elapsedUs = [&] { return static_cast<int64_t>((SDL_GetPerformanceCounter() - t0) * 1000000 / hz); };
-    const int64_t periodUs = 1000000 / refreshHz_;
-    int64_t base = stage_.nowUs();  // the stage's time when the loop begins
+    const int64_t quitUs = options_.quitAfterMs * 1000;
+    // An answer arriving on the HTTP worker wakes the loop at once rather than at the next due time.
+    http.setWake([this] { wake(); });
     while (running_) {
-        int64_t frameStart = elapsedUs();
-        http.deliver(stage_);
-        stage_.runUntil(base + frameStart);
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e);
-        drawFrame();
-        if (options_.quitAfterMs > 0 && elapsedUs() >= options_.quitAfterMs * 1000) running_ = false;
-        // Without vsync (a software renderer, or a hidden window whose present does not wait) the
-        // loop keeps the display's pace itself.
-        int64_t spent = elapsedUs() - frameStart;
-        if ((!vsync_ || spent < 1000) && spent < periodUs) SDL_Delay(static_cast<Uint32>((periodUs - spent) / 1000));
+        int64_t at = elapsedUs();
+        int64_t due = at + turn(&http, at);
+        int64_t now = elapsedUs();
+        int64_t wait = due - now;
+        if (quitUs > 0) {
+            if (now >= quitUs) break;
+            wait = std::min(wait, quitUs - now);
+        }
+        if (wait > 0) sleep(wait);
     }
+    http.setWake({});
+}
+
+void Window::sleep(int64_t us) {
+    if (headless_) {
+        std::unique_lock lock(wakeMutex_);
+        wakeCv_.wait_for(lock, std::chrono::microseconds(us), [this] { return woken_; });
+        woken_ = false;
+        return;
+    }
+    // Rounded up, so the loop wakes when the thing is due rather than just before and again.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>((us + 999) / 1000, 1000)));
+}
+
+void Window::wake() {
+    {
+        std::lock_guard lock(wakeMutex_);
+        woken_ = true;
+    }
+    wakeCv_.notify_one();
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
 }
 
 }  // namespace platform::sdl

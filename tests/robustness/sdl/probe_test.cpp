@@ -172,9 +172,9 @@ TEST(Robustness_Probe, ALateCompletionLeavesTheNoticeAsItWasAndOnlineAgainHidesI
     EXPECT_LT(app.worstStepUs, kStepBudgetUs);
 }
 
-// The window itself, on SDL's offscreen driver: while every probe hangs on a silent server it
-// draws at the display's rate (60 Hz when the driver gives none).
-TEST(Robustness_Probe, TheWindowDrawsAtItsRateWhileTheProbeHangs) {
+// The window itself, on SDL's offscreen driver: while every probe hangs on a silent server its
+// loop still takes a turn at every frame tick (24 a second) and draws the splash as it moves.
+TEST(Robustness_Probe, TheWindowKeepsItsPaceWhileTheProbeHangs) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 #ifdef __SANITIZE_ADDRESS__
@@ -190,7 +190,8 @@ TEST(Robustness_Probe, TheWindowDrawsAtItsRateWhileTheProbeHangs) {
     stage.start("AppRoot");
     dynamic_cast<root::AppRoot&>(*stage.root()).urlRequest = server.url();
     window.run(http);  // two probes, both hanging
-    EXPECT_GE(window.framesDrawn(), 60 * 45 / 10 * 8 / 10) << window.framesDrawn() << " frames in 4.5 s";
+    EXPECT_GE(window.turns(), 24 * 45 / 10 * 8 / 10) << window.turns() << " turns in 4.5 s";
+    EXPECT_GE(window.framesDrawn(), 24 * 2) << window.framesDrawn() << " frames in 4.5 s";
 }
 
 }  // namespace
