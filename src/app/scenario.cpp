@@ -15,10 +15,19 @@ namespace {
     throw ScriptError(file + ":" + std::to_string(line) + ": " + what);
 }
 
+// A script's word in quotes, as messages show it. Built by appending: GCC 12 at -O3 misreads a
+// concatenation that starts from a literal.
+std::string quoted(const std::string& s) {
+    std::string out = "\"";
+    out += printable(s);
+    out += '"';
+    return out;
+}
+
 double coordinate(const std::string& s, const std::string& file, int line) {
     char* end = nullptr;
     double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || *end || !std::isfinite(v) || std::fabs(v) > 1e6) fail(file, line, "\"" + printable(s) + "\" is not a coordinate");
+    if (s.empty() || *end || !std::isfinite(v) || std::fabs(v) > 1e6) fail(file, line, quoted(s) + " is not a coordinate");
     return v;
 }
 
@@ -27,7 +36,7 @@ int64_t milliseconds(const std::string& s, const std::string& file, int line) {
     errno = 0;
     long long v = std::strtoll(s.c_str(), &end, 10);
     // A day of virtual time at most: longer waits are typing mistakes.
-    if (s.empty() || *end || errno || v < 0 || v > 86400000) fail(file, line, "\"" + printable(s) + "\" is not a time in ms (0 to 86400000)");
+    if (s.empty() || *end || errno || v < 0 || v > 86400000) fail(file, line, quoted(s) + " is not a time in ms (0 to 86400000)");
     return v;
 }
 

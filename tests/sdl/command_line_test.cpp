@@ -53,7 +53,9 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputAndExit0) {
 TEST(CommandLine, ABadArgumentIsNamedAndExits2) {
     auto dir = sdltest::scratch();
     std::ofstream(dir / "s.txt") << "wait 10\n";
-    const std::string script = "'" + (dir / "s.txt").string() + "'";
+    std::string script = "'";  // appended, not concatenated: GCC 12 at -O3 misreads the latter
+    script += (dir / "s.txt").string();
+    script += "'";
     struct Case {
         const std::string& program;
         std::string args;
