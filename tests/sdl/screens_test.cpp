@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "app/launch.h"
 #include "platform/library.h"
@@ -54,6 +55,17 @@ bool looksLikeCode(const std::string& t) {
     return false;
 }
 
+// The library's class names, and those with every instance name its classes place.
+std::pair<std::set<std::string>, std::set<std::string>> namesOf(const platform::Library& library) {
+    std::set<std::string> classes, names;
+    for (const std::string& c : library.clipNames()) {
+        classes.insert(c);
+        names.insert(c);
+        for (const auto& p : library.clipClass(c)->placements) names.insert(p.name);
+    }
+    return {classes, names};
+}
+
 // What is wrong with a drawn text, or empty.
 std::string fault(const platform::sdl::DrawnText& t, const std::set<std::string>& classes,
                   const std::set<std::string>& names) {
@@ -94,12 +106,7 @@ protected:
 TEST_P(ScreensTest, TextsReadAsWordsAtAReadableSizeAndApart) {
     platform::Library library;
     app::loadLibrary(library, (kRepo / "assets" / "library").string());
-    std::set<std::string> classes, names;
-    for (const std::string& c : library.clipNames()) {
-        classes.insert(c);
-        names.insert(c);
-        for (const auto& p : library.clipClass(c)->placements) names.insert(p.name);
-    }
+    const auto [classes, names] = namesOf(library);
 
     app::Script script = app::readScript((kRepo / "docs" / "screens" / (GetParam() + ".txt")).string());
     platform::SilentAudio audio;
@@ -133,12 +140,7 @@ TEST_P(ScreensTest, TextsReadAsWordsAtAReadableSizeAndApart) {
 TEST(LibraryTexts, EveryClipsTextsReadAsWordsAtAReadableSize) {
     platform::Library library;
     app::loadLibrary(library, (kRepo / "assets" / "library").string());
-    std::set<std::string> classes, names;
-    for (const std::string& c : library.clipNames()) {
-        classes.insert(c);
-        names.insert(c);
-        for (const auto& p : library.clipClass(c)->placements) names.insert(p.name);
-    }
+    const auto [classes, names] = namesOf(library);
     if (!TTF_WasInit()) {
         ASSERT_EQ(TTF_Init(), 0);
     }

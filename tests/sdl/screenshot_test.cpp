@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -53,6 +54,22 @@ constexpr const char* kFixture = R"({"clips": {
   "dot": {"draw": [{"shape": "ellipse", "x": 0, "y": 0, "w": 40, "h": 40, "fill": "#00ff00"}]}
 }})";
 
+// A stage over library data given as text: no sound device, no network.
+struct TextStage {
+    platform::Library lib;
+    platform::SilentAudio audio;
+    struct NoHttp : platform::HttpTransport {
+        void get(int, const std::string&) override {}
+        void cancel(int) override {}
+    } http;
+    std::unique_ptr<platform::Stage> stage;
+
+    explicit TextStage(const std::string& json) {
+        lib.loadString(json, "fixture.json");
+        stage = std::make_unique<platform::Stage>(lib, audio, http);
+    }
+};
+
 class ScreenshotTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -63,14 +80,8 @@ protected:
 };
 
 TEST_F(ScreenshotTest, DrawsTheTreeThroughComposedMatricesOnTheCurrentFrame) {
-    platform::Library lib;
-    lib.loadString(kFixture, "fixture.json");
-    platform::SilentAudio audio;
-    struct NoHttp : platform::HttpTransport {
-        void get(int, const std::string&) override {}
-        void cancel(int) override {}
-    } http;
-    platform::Stage stage(lib, audio, http);
+    TextStage fixture(kFixture);
+    platform::Stage& stage = *fixture.stage;
     stage.start("TestRoot").gotoAndStop(3);
     auto png = sdltest::scratch() / "tree.png";
     ASSERT_EQ(platform::sdl::writeScreenshot(stage, png.string(), CARDBELT_FONT), "");
@@ -106,22 +117,15 @@ TEST_F(ScreenshotTest, DrawsTheTreeThroughComposedMatricesOnTheCurrentFrame) {
 // The texts listed for tests are what shows: their pixel size, where their letters are, which one a
 // later opaque rect of another clip crosses, and none that such a rect hides whole.
 TEST_F(ScreenshotTest, ListsTheTextsThatShowWithTheirBoxes) {
-    platform::Library lib;
-    lib.loadString(R"({"clips": {
+    TextStage fixture(R"({"clips": {
       "Root": {"children": [{"name": "cover", "class": "cover"}],
                "draw": [{"shape": "text", "x": 100, "y": 100, "w": 400, "h": 40, "text": "shown", "size": 30, "fill": "#ffffff"},
                         {"shape": "text", "x": 100, "y": 300, "w": 400, "h": 40, "text": "crossed", "size": 30, "fill": "#ffffff"},
                         {"shape": "text", "x": 100, "y": 500, "w": 400, "h": 40, "text": "hidden", "size": 30, "fill": "#ffffff"},
                         {"shape": "text", "x": 100, "y": 700, "w": 60, "h": 40, "text": "squeezed into its box", "size": 30, "fill": "#ffffff"}]},
       "cover": {"draw": [{"shape": "rect", "x": 120, "y": 290, "w": 30, "h": 60, "fill": "#000000"},
-                         {"shape": "rect", "x": 0, "y": 450, "w": 800, "h": 150, "fill": "#000000"}]}}})",
-                   "fixture.json");
-    platform::SilentAudio audio;
-    struct NoHttp : platform::HttpTransport {
-        void get(int, const std::string&) override {}
-        void cancel(int) override {}
-    } http;
-    platform::Stage stage(lib, audio, http);
+                         {"shape": "rect", "x": 0, "y": 450, "w": 800, "h": 150, "fill": "#000000"}]}}})");
+    platform::Stage& stage = *fixture.stage;
     stage.start("Root");
     std::vector<platform::sdl::DrawnText> texts;
     ASSERT_EQ(platform::sdl::writeScreenshot(stage, (sdltest::scratch() / "t.png").string(), CARDBELT_FONT, &texts), "");
@@ -167,14 +171,8 @@ TEST_F(ScreenshotTest, OnlyAnOpaquePanelOverTheWholeStageHidesWhatLiesUnderIt) {
           "panel": {"draw": [{"shape": "rect", )") + c.panel + R"(}]},
           "top": {"draw": [{"shape": "rect", "x": 1000, "y": 500, "w": 100, "h": 100, "fill": "#ffff00"},
                            {"shape": "rect", "x": 2000, "y": 1500, "w": 200, "h": 200, "fill": "#00ffff"}]}}})";
-        platform::Library lib;
-        lib.loadString(json, "fixture.json");
-        platform::SilentAudio audio;
-        struct NoHttp : platform::HttpTransport {
-            void get(int, const std::string&) override {}
-            void cancel(int) override {}
-        } http;
-        platform::Stage stage(lib, audio, http);
+        TextStage fixture(json);
+        platform::Stage& stage = *fixture.stage;
         stage.start("TestRoot").child<platform::Clip>("panel").alpha = c.alpha;
         auto png = sdltest::scratch() / "cover.png";
         ASSERT_EQ(platform::sdl::writeScreenshot(stage, png.string(), CARDBELT_FONT), "") << c.what;
