@@ -19,6 +19,7 @@
 #include "platform/stage.h"
 #include "root/app_root.h"
 #include "units/kamenriser_unit.h"
+#include "units/kamenriser_unit_body.h"
 #include "units/ktouch_unit.h"
 #include "units/led_panel.h"
 
@@ -109,9 +110,13 @@ std::string riserFault(const root::AppRoot& root, const platform::DisplayObject&
         const root::LoadedCard& card = m.itemLeft;
         const std::string where = "the Kamen Riser unit's legendMember";
         if (card.name.empty()) {
-            if (card.indriver || m.isHenshin || m.isFinish || card.legendFinalNameSound || card.legendFinalHenshinSound ||
-                card.legendFinalAttackSound)
-                return where + " holds a flag or a voice without a card";
+            // A card the library draws but the catalogue lacks leaves the record's name empty and still
+            // goes in: a touch-panel unit's card list, left open while this unit is fitted, sends one.
+            bool cardShown = !unit->itemUnit().cardName.empty();
+            if (card.legendFinalNameSound || card.legendFinalHenshinSound || card.legendFinalAttackSound)
+                return where + " holds a voice without a card";
+            if (!cardShown && (card.indriver || m.isHenshin || m.isFinish))
+                return where + " holds a flag without a card";
         } else {
             cards.insert(card.name);
             auto entry = std::find_if(root.BUCKLE.begin(), root.BUCKLE.end(),

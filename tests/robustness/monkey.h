@@ -30,7 +30,9 @@ struct Options {
     uint64_t seed = 1;
     int64_t events = 20000;
     int maxLiveClips = 3000;  // far above what the main screen holds
-    int maxChannels = 48;     // far above the longest chain's stacked loops
+    // Far above the longest chain's stacked loops. Crest taps on a transformed touch panel stop
+    // nothing, so sweeps at one instant stack their short chains: 71 were seen on seed 5.
+    int maxChannels = 160;
     int maxHandlers = 1500;   // pointer handlers on the live tree, far above what the screens bind
     double maxEventSeconds = 5;  // wall-clock time of one event (a wait of a minute included): no hang
     std::ostream* progress = nullptr;  // a line per session when given
