@@ -339,7 +339,7 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
                     fw.at(field).fail(e.what());
                 }
             };
-            Table table = inField("table", [&] { return readTable(tablePath); });
+            const Table& table = *inField("table", [&] { return this->table(tablePath); });
             std::string column = text(fam, "column", fw, true);
             size_t col = inField("column", [&] { return table.column(column); });
             std::string prefix = text(fam, "prefix", fw), suffix = text(fam, "suffix", fw);
@@ -413,6 +413,15 @@ void Library::validate(Stage& stage) const {
         }
     }
     for (const auto& note : audioFolderNotes()) std::cerr << "cardbelt: " << note << '\n';
+}
+
+std::shared_ptr<const Table> Library::table(const std::filesystem::path& path) const {
+    std::error_code ec;
+    auto key = std::filesystem::weakly_canonical(path, ec);
+    if (ec) key = path.lexically_normal();
+    auto& slot = tables_[key];
+    if (!slot) slot = std::make_shared<const Table>(readTable(path));
+    return slot;
 }
 
 std::vector<std::string> Library::audioFolderNotes() const {

@@ -15,6 +15,7 @@
 
 namespace platform {
 
+struct Table;
 using BehaviourFactory = std::function<std::shared_ptr<Clip>(ClipInit)>;
 
 class Library {
@@ -44,6 +45,9 @@ public:
     // One line for each file of the audio folder that no sound plays ("<file>: <why>; not used"):
     // a .wav or .ogg named after no sound, or a sound's name with another extension.
     [[nodiscard]] std::vector<std::string> audioFolderNotes() const;
+    // The table in `path`, read the first time it is asked for and shared after that, so a table
+    // that families and behaviours both use is read once. LibraryError as platform::readTable.
+    [[nodiscard]] std::shared_ptr<const Table> table(const std::filesystem::path& path) const;
 
     // Checks the loaded data as a whole: every placed child's class exists, no class places
     // itself or makes more than maxTreeClips clips, every behaviour named is registered, and every
@@ -72,6 +76,7 @@ private:
     std::map<std::string, bool, std::less<>> values_;
     std::map<std::string, BehaviourFactory, std::less<>> behaviours_;
     std::filesystem::path audioFolder_;
+    mutable std::map<std::filesystem::path, std::shared_ptr<const Table>> tables_;  // by canonical path
 };
 
 }  // namespace platform

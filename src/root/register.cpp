@@ -8,8 +8,8 @@ namespace root {
 
 void registerBehaviours(platform::Library& library) {
     auto tables = std::make_shared<RootTableSource>();
-    library.registerBehaviour("AppRoot", [tables](platform::ClipInit init) {
-        auto source = tables->forDataFile(init.cls->file);
+    library.registerBehaviour("AppRoot", [tables, &library](platform::ClipInit init) {
+        auto source = tables->forDataFile(init.cls->file, library);
         return std::make_shared<AppRoot>(std::move(init), std::move(source));
     });
     library.registerClass<Splash>("Symbol2_splash");

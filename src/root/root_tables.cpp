@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "platform/errors.h"
+#include "platform/library.h"
 #include "platform/table.h"
 
 #ifndef CARDBELT_LIBRARY_DIR
@@ -78,10 +79,12 @@ std::filesystem::path tablesFolderFor(const std::filesystem::path& dataFile) {
     return std::filesystem::path(CARDBELT_LIBRARY_DIR) / ".." / "tables";
 }
 
-std::shared_ptr<const RootTables> RootTableSource::forDataFile(const std::filesystem::path& dataFile) {
+std::shared_ptr<const RootTables> RootTableSource::forDataFile(const std::filesystem::path& dataFile,
+                                                               const platform::Library& library) {
     auto folder = std::filesystem::weakly_canonical(tablesFolderFor(dataFile));
     auto& slot = loaded_[folder];
-    if (!slot) slot = std::make_shared<const RootTables>(loadRootTables(folder));
+    if (!slot)
+        slot = std::make_shared<const RootTables>(checkRootTables(*library.table(folder / bankFile), *library.table(folder / catalogueFile)));
     return slot;
 }
 

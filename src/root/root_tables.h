@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace platform {
+class Library;
 struct Table;
 }
 
@@ -49,7 +50,8 @@ std::filesystem::path tablesFolderFor(const std::filesystem::path& dataFile);
 // behaviour registration, so checking the library and starting it read the tables once.
 class RootTableSource {
 public:
-    std::shared_ptr<const RootTables> forDataFile(const std::filesystem::path& dataFile);
+    // The tables come through the library, which shares them with the families that read them too.
+    std::shared_ptr<const RootTables> forDataFile(const std::filesystem::path& dataFile, const platform::Library& library);
 
 private:
     std::map<std::filesystem::path, std::shared_ptr<const RootTables>> loaded_;

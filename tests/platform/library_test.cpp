@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/table.h"
 #include "world.h"
 
 using testing_world::World;
@@ -120,6 +121,26 @@ TEST(Library, FamiliesGenerateClassesAndSoundsFromTables) {
         EXPECT_NE(std::string(e.what()).find("bad.tsv:3: 1 cells where the header has 2"), std::string::npos) << e.what();
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(Library, ATableIsReadOnceForAllItsUsers) {
+    auto dir = std::filesystem::temp_directory_path() / ("cardbelt_lib_once_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "names.tsv") << "name\tdurationMs\nbeep\t120\n";
+    platform::Library lib;
+    // Two families over one table, as the logos and their texts are.
+    lib.loadString(R"({"templates": {"t": {}},
+                       "families": [{"table": "names.tsv", "column": "name", "prefix": "a_", "template": "t"},
+                                    {"table": "names.tsv", "column": "name", "suffix": "Class", "durationColumn": "durationMs"}]})",
+                   dir / "lib.json");
+    auto first = lib.table(dir / "names.tsv");
+    std::filesystem::remove_all(dir);
+    // Gone from the disk, the table is still the one read for the families, by another spelling too.
+    auto again = lib.table(dir / "." / "names.tsv");
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->rows.size(), 1u);
+    EXPECT_NE(lib.clipClass("a_beep"), nullptr);
+    EXPECT_NE(lib.soundClass("beepClass"), nullptr);
 }
 
 }  // namespace
