@@ -13,6 +13,8 @@ import json
 import os
 import sys
 
+from library_shapes import rect, text
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 TABLES = os.path.join(ROOT, "assets", "tables")
 OUT = os.path.join(ROOT, "assets", "library", "menus_lists.json")
@@ -67,24 +69,6 @@ def grouped(table, key):
         if r["item"]:
             groups[r[key]].append((r["item"], r["card"]))
     return groups
-
-
-def text(x, y, w, h, s, size, fill, frames=None):
-    d = {"shape": "text", "x": x, "y": y, "w": w, "h": h, "text": s, "size": size, "fill": fill}
-    if frames:
-        d["frames"] = frames
-    return d
-
-
-def rect(x, y, w, h, fill=None, stroke=None, frames=None):
-    d = {"shape": "rect", "x": x, "y": y, "w": w, "h": h}
-    if fill:
-        d["fill"] = fill
-    if stroke:
-        d["stroke"] = stroke
-    if frames:
-        d["frames"] = frames
-    return d
 
 
 def item_class(card):

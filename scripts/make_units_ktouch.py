@@ -10,6 +10,8 @@ The units tests load the file with the rest of the library.
 import json
 import os
 
+from library_shapes import ellipse, rect, text
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 OUT = os.path.join(ROOT, "assets", "library", "units_ktouch.json")
 
@@ -45,27 +47,6 @@ for hero in ("Double", "Ozu", "Fourze", "Wizard", "Gaim", "Drive", "Ghost", "Exa
 for hero in ("G4", "Ryuga", "Orga", "Glaive", "Kabuki", "Caucasus", "Arc", "Skull"):
     SOUNDS["ktouchName%sSound" % hero] = 1000
     SOUNDS["ktouchSummon%sSound" % hero] = 1500
-
-
-def rect(x, y, w, h, fill=None, stroke=None, frames=None):
-    s = {"shape": "rect", "x": x, "y": y, "w": w, "h": h}
-    if fill:
-        s["fill"] = fill
-    if stroke:
-        s["stroke"] = stroke
-    if frames:
-        s["frames"] = frames
-    return s
-
-
-def ellipse(x, y, w, h, fill=None, stroke=None, frames=None):
-    s = rect(x, y, w, h, fill, stroke, frames)
-    s["shape"] = "ellipse"
-    return s
-
-
-def text(x, y, w, h, words, size=24, fill="#ffffff"):
-    return {"shape": "text", "x": x, "y": y, "w": w, "h": h, "text": words, "size": size, "fill": fill}
 
 
 def child(name, cls, x=0, y=0, **more):
