@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/behaviours.h"
+#include "app/launch.h"
 #include "belts/belt_holder.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
@@ -20,8 +20,7 @@ namespace {
 
 void BM_SweepOverThe21Panel(benchmark::State& state) {
     platform::Library library;
-    app::registerBehaviours(library);
-    library.loadFolder(CARDBELT_LIBRARY_DIR);
+    app::loadLibrary(library, CARDBELT_LIBRARY_DIR);
     platform::headless::RecordingAudio audio;
     platform::headless::ScriptedHttp http;
     platform::Stage stage(library, audio, http);

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "app/behaviours.h"
+#include "app/launch.h"
 #include "app/scenario.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
@@ -58,8 +58,7 @@ struct MainScreen {
     std::unique_ptr<platform::sdl::Window> window;
 
     MainScreen() {
-        app::registerBehaviours(library);
-        library.loadFolder(CARDBELT_LIBRARY_DIR);
+        app::loadLibrary(library, CARDBELT_LIBRARY_DIR);
         stage = std::make_unique<platform::Stage>(library, audio, http);
         http.attach(*stage);
         window = std::make_unique<platform::sdl::Window>(*stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, 0});

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/behaviours.h"
+#include "app/launch.h"
 #include "app/scenario.h"
 #include "platform/clip_class.h"
 #include "platform/headless/headless_backend.h"
@@ -157,8 +158,7 @@ TEST(Voice, TheWorkerMakesEachVoiceOnceAndAMissingProgramGivesNone) {
 TEST(Voice, PlaceholderVoicesOfTheLibraryEndWithinTheirDuration) {
     ASSERT_TRUE(std::filesystem::exists("/usr/bin/espeak-ng")) << "espeak-ng is not installed (scripts/setup.sh installs it)";
     platform::Library library;
-    app::registerBehaviours(library);
-    library.loadFolder(CARDBELT_LIBRARY_DIR);
+    app::loadLibrary(library, CARDBELT_LIBRARY_DIR);
     std::vector<platform::sdl::VoiceMaker::Wanted> wanted;
     for (const auto& name : library.soundNames())
         if (const auto* sound = library.soundClass(name); sound->audioFile.empty()) wanted.push_back({name, sound->durationMs});

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/behaviours.h"
+#include "app/launch.h"
 #include "belts/belt_holder.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
@@ -20,8 +20,7 @@ namespace ktouch_test {
 
 struct KtouchWorld : test_support::HeadlessApp {
     KtouchWorld() {
-        app::registerBehaviours(library);
-        library.loadFolder(CARDBELT_LIBRARY_DIR);
+        app::loadLibrary(library, CARDBELT_LIBRARY_DIR);
         openStage();
         stage->start("AppRoot");
         stage->event([&] { root().gotoAndStop("main"); });
