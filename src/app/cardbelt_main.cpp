@@ -11,7 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -145,6 +145,7 @@ int window(const Args& args) {
     platform::sdl::CurlHttp http;
     platform::Stage stage(library, audio, http);
     library.validate(stage);
+    app::checkRoot(library, args.root);
 
     // The window before the sound device, so that a missing display is the first thing said. SDL's
     // video start is muted (display libraries print lines of their own while it probes); its
@@ -211,24 +212,26 @@ int main(int argc, char** argv) {
         for (const auto& v : valued)
             if (a == v.option) option = &v;
         if (!option) return refuse("unknown option \"" + app::printable(a) + "\"");
-        if (!more) return refuse(a + " needs " + option->what);
+        // An empty value is no value: `--screenshot ''` would otherwise open the window.
+        if (!more || !*argv[i + 1]) return refuse(a + " needs " + option->what);
         std::string value = argv[++i];
         if (option->into) {
             *option->into = value;
             continue;
         }
-        char* end = nullptr;
-        errno = 0;
-        long long ms = std::strtoll(value.c_str(), &end, 10);
-        if (value.empty() || *end || errno || ms < 0)
-            return refuse("--quit-after \"" + app::printable(value) + "\" is not a time in ms");
-        args.quitAfterMs = ms;
+        auto ms = app::wholeNumber(value, INT64_MAX);
+        if (!ms) return refuse("--quit-after \"" + app::printable(value) + "\" is not a time in ms");
+        args.quitAfterMs = *ms;
     }
     if (!args.script.empty() && args.screenshot.empty()) return refuse("--script goes with --screenshot");
 
     int code = 0;
     try {
         code = args.screenshot.empty() ? window(args) : screenshot(args);
+    } catch (const app::OptionError& e) {
+        std::cout.flush();
+        std::cerr << "cardbelt: " << e.what() << '\n';
+        code = 2;
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << e.what() << '\n';

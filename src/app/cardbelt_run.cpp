@@ -47,8 +47,11 @@ int main(int argc, char** argv) {
             std::cout << "cardbelt-run " << app::kVersion << '\n';
             return 0;
         } else if (a == "--library" || a == "--root") {
-            if (!more) return refuse(a + (a == "--library" ? " needs a folder" : " needs a class name"));
+            // An empty value is no value.
+            if (!more || !*argv[i + 1]) return refuse(a + (a == "--library" ? " needs a folder" : " needs a class name"));
             (a == "--library" ? libraryDir : rootClass) = argv[++i];
+        } else if (a.empty()) {
+            return refuse("no scenario file given (an empty name)");
         } else if (a.size() > 1 && a[0] == '-') {
             return refuse("unknown option \"" + app::printable(a) + "\"");
         } else if (!scriptPath.empty()) {
@@ -66,6 +69,10 @@ int main(int argc, char** argv) {
         platform::headless::RecordingAudio audio;
         app::runHeadless(library, audio, script, rootClass, std::cout);
         return 0;
+    } catch (const app::OptionError& e) {
+        std::cout.flush();
+        std::cerr << "cardbelt-run: " << e.what() << '\n';
+        return 2;
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << e.what() << '\n';

@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -38,16 +39,44 @@ void loadLibrary(platform::Library& library, const std::string& folder) {
     library.loadFolder(folder);
 }
 
-Script readScript(const std::string& path) {
-    std::ostringstream text;
-    if (path == "-") {
-        text << std::cin.rdbuf();
-        return parseScript(text.str(), "<stdin>");
+namespace {
+// At most one byte more than a script may hold, so that parseScript can refuse a longer one
+// without memory growing on an endless stream.
+std::string readBounded(std::istream& in) {
+    std::string text;
+    char buffer[65536];
+    while (text.size() <= kMaxScriptBytes) {
+        in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, kMaxScriptBytes + 1 - text.size())));
+        if (in.gcount() <= 0) break;
+        text.append(buffer, static_cast<size_t>(in.gcount()));
     }
+    return text;
+}
+}  // namespace
+
+Script readScript(const std::string& path) {
+    if (path == "-") return parseScript(readBounded(std::cin), "<stdin>");
+    // Only a plain file: a folder reads as nothing, and a pipe or a device may never end (standard
+    // input is the way to give a stream).
+    namespace fs = std::filesystem;
+    std::string name = printable(path);
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) throw ScriptError(name + ": cannot be read (no such file)");
+    if (status.type() == fs::file_type::directory) throw ScriptError(name + ": cannot be read (a folder, not a scenario file)");
+    if (!ec && status.type() != fs::file_type::regular)
+        throw ScriptError(name + ": cannot be read (not a regular file; give a file, or - for standard input)");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path + ": cannot be read");
-    text << in.rdbuf();
-    return parseScript(text.str(), path);
+    if (ec || !in) throw ScriptError(name + ": cannot be read");
+    return parseScript(readBounded(in), name);
+}
+
+void checkRoot(const platform::Library& library, const std::string& rootClass) {
+    if (library.clipClass(rootClass)) return;
+    std::string message = "--root: no class named \"";
+    message += printable(rootClass);
+    message += "\" in the library";
+    throw OptionError(message);
 }
 
 void runHeadless(const platform::Library& library, platform::AudioOut& audio, const Script& script,
@@ -56,6 +85,7 @@ void runHeadless(const platform::Library& library, platform::AudioOut& audio, co
     platform::Stage stage(library, audio, http);
     http.attach(stage);
     library.validate(stage);
+    checkRoot(library, rootClass);
     platform::headless::LineLog log(&out);
     stage.setObserver(&log);
     stage.start(rootClass);

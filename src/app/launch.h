@@ -23,11 +23,22 @@ inline constexpr const char* kVersion = CARDBELT_VERSION;
 // and field on bad data, and naming the folder wanted when `folder` holds no library files.
 void loadLibrary(platform::Library& library, const std::string& folder);
 
-// Reads and parses a script from a file, or from standard input for "-". ScriptError when the
-// file cannot be read or a line is bad.
+// Reads and parses a script from a regular file, or from standard input for "-". ScriptError when
+// the file cannot be read or is not a regular file (a folder, a device, a pipe), when the script
+// is longer than kMaxScriptBytes (no more than that is read), or when a line is bad.
 Script readScript(const std::string& path);
 
-// Starts `rootClass` on a new stage with the scripted HTTP responder, writes the event log to
+// A command-line option whose value the library refutes; the programs print it after their name.
+struct OptionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// OptionError "--root: no class named ... in the library" when `rootClass` is not a clip class
+// of the loaded library.
+void checkRoot(const platform::Library& library, const std::string& rootClass);
+
+// Validates the library and checks the root class (LibraryError, OptionError), then starts
+// `rootClass` on a new stage with the scripted HTTP responder, writes the event log to
 // `out`, runs the script, and hands the stage to `after` (if any) before it is torn down.
 void runHeadless(const platform::Library& library, platform::AudioOut& audio, const Script& script,
                  const std::string& rootClass, std::ostream& out,

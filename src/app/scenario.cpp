@@ -1,5 +1,7 @@
 #include "scenario.h"
 
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <sstream>
 
@@ -25,22 +27,50 @@ std::string quoted(const std::string& s) {
 }
 
 double coordinate(const std::string& s, const std::string& file, int line) {
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || *end || !std::isfinite(v) || std::fabs(v) > 1e6) fail(file, line, quoted(s) + " is not a coordinate");
-    return v;
+    auto v = decimalNumber(s);
+    if (!v || std::fabs(*v) > 1e6) fail(file, line, quoted(s) + " is not a coordinate");
+    return *v;
 }
 
 int64_t milliseconds(const std::string& s, const std::string& file, int line) {
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(s.c_str(), &end, 10);
     // A day of virtual time at most: longer waits are typing mistakes.
-    if (s.empty() || *end || errno || v < 0 || v > 86400000) fail(file, line, quoted(s) + " is not a time in ms (0 to 86400000)");
+    auto v = wholeNumber(s, 86400000);
+    if (!v) fail(file, line, quoted(s) + " is not a time in ms (0 to 86400000)");
+    return *v;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::optional<int64_t> wholeNumber(std::string_view s, int64_t max) {
+    if (s.empty()) return std::nullopt;
+    int64_t v = 0;
+    for (char c : s) {
+        if (!isDigit(c) || v > max / 10 || v * 10 > max - (c - '0')) return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
     return v;
 }
 
-}  // namespace
+std::optional<double> decimalNumber(std::string_view s) {
+    size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+    auto digits = [&] {
+        size_t from = i;
+        while (i < s.size() && isDigit(s[i])) ++i;
+        return i > from;
+    };
+    if (!digits()) return std::nullopt;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        if (!digits()) return std::nullopt;
+    }
+    if (i != s.size()) return std::nullopt;
+    double v = 0;
+    // Out of range (more than 300-odd digits) leaves v untouched: that is no number either.
+    if (std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed).ec != std::errc{}) return std::nullopt;
+    return v;
+}
 
 std::string printable(std::string_view word) {
     static const char hex[] = "0123456789abcdef";
@@ -56,11 +86,15 @@ std::string printable(std::string_view word) {
 
 Script parseScript(const std::string& text, const std::string& file) {
     Script script{file, {}};
+    if (text.size() > kMaxScriptBytes)
+        throw ScriptError(file + ": longer than " + std::to_string(kMaxScriptBytes) + " bytes, the most a script may hold");
     std::istringstream in(text);
     std::string raw;
     int line = 0;
     while (std::getline(in, raw)) {
         ++line;
+        if (raw.size() > kMaxLineBytes)
+            fail(file, line, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes, the most a line may hold");
         // A word beginning with '#' starts a comment, except a path in first place ("#0.x"): the
         // argument of tap and dump, and the one-word form of press, move and release.
         std::istringstream words(raw);
@@ -117,10 +151,9 @@ platform::DisplayObject* resolvePath(platform::Stage& stage, const std::string& 
         auto* c = dynamic_cast<platform::Container*>(at);
         if (!c || part.empty()) return nullptr;
         if (part[0] == '#') {
-            char* end = nullptr;
-            long index = std::strtol(part.c_str() + 1, &end, 10);
-            if (part.size() == 1 || *end) return nullptr;
-            at = c->getChildAt(static_cast<int>(index));
+            auto index = wholeNumber(std::string_view(part).substr(1), INT_MAX);
+            if (!index) return nullptr;
+            at = c->getChildAt(static_cast<int>(*index));
         } else {
             at = c->getChildByName(part);
         }

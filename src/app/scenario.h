@@ -5,9 +5,13 @@
 // A path is a dot-separated list of instance names below the root ("#N" picks the child at
 // index N); "." or nothing is the root itself. press, move and release given a path act at the
 // centre of what that clip draws (as tap finds it), hit-tested as a point is.
+// A script holds at most kMaxScriptBytes and a line at most kMaxLineBytes: a script read from a
+// device or an endless pipe is refused instead of filling memory.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +25,9 @@ class ScriptedHttp;
 }  // namespace platform
 
 namespace app {
+
+inline constexpr size_t kMaxScriptBytes = 1 << 20;
+inline constexpr size_t kMaxLineBytes = 1024;
 
 struct Command {
     int line = 0;
@@ -40,7 +47,14 @@ struct Script {
 // holds reaches a terminal raw.
 [[nodiscard]] std::string printable(std::string_view word);
 
-// Parses a whole script; throws ScriptError "file:line: message" on the first bad line.
+// Numbers as scripts and options write them, decimal only. A whole number is digits alone, at
+// most `max`; a decimal number is digits with an optional leading '-' and one '.' between digits.
+// Anything else (a '+', hexadecimal, an exponent, "inf", a space or a NUL byte) is no number.
+[[nodiscard]] std::optional<int64_t> wholeNumber(std::string_view s, int64_t max);
+[[nodiscard]] std::optional<double> decimalNumber(std::string_view s);
+
+// Parses a whole script; throws ScriptError "file:line: message" on the first bad line (a line
+// over kMaxLineBytes included), or "file: message" for a text over kMaxScriptBytes.
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -13,6 +13,43 @@
 
 namespace platform::sdl {
 
+namespace {
+// Why no display answered: the one the environment names when it names one.
+std::string noDisplay() {
+    auto named = [](const char* variable) {
+        const char* v = SDL_getenv(variable);
+        std::string out;
+        if (!v || !*v) return out;
+        // The value in quotes, any byte a terminal would act on as \xNN.
+        static const char hex[] = "0123456789abcdef";
+        out = "\"";
+        for (const char* p = v; *p; ++p) {
+            auto b = static_cast<unsigned char>(*p);
+            if (b >= 0x20 && b < 0x7f && b != '\\') out += *p;
+            else out += {'\\', 'x', hex[b >> 4], hex[b & 15]};
+        }
+        out += '"';
+        return out;
+    };
+    const std::string x = named("DISPLAY"), wayland = named("WAYLAND_DISPLAY");
+    std::string why;
+    if (!x.empty() && !wayland.empty()) {
+        why = "neither the display ";
+        why += x;
+        why += " nor the Wayland display ";
+        why += wayland;
+        why += " can be reached";
+    } else if (!x.empty() || !wayland.empty()) {
+        why = x.empty() ? "the Wayland display " : "the display ";
+        why += x.empty() ? wayland : x;
+        why += " cannot be reached";
+    } else {
+        why = "no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
+    }
+    return why;
+}
+}  // namespace
+
 Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(std::move(options)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     // With no display SDL falls back to a driver that draws nowhere; that is only wanted when asked for.
@@ -20,7 +57,7 @@ Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(st
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot open a window: no display found (is DISPLAY or WAYLAND_DISPLAY set?)");
+        throw std::runtime_error("cannot open a window: " + noDisplay());
     }
     // Touches come as finger events; the mouse events SDL would make from them are ignored.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
