@@ -165,7 +165,8 @@ struct Shipped {
 }  // namespace
 
 std::string feedScript(std::string_view data, long long maxVirtualMs) {
-    static const std::regex place("^fuzz\\.txt:[0-9]+: ");
+    // A line names its number; a script over the size bound names only the file.
+    static const std::regex place("^fuzz\\.txt(:[0-9]+)?: ");
     app::Script script;
     try {
         script = app::parseScript(std::string(data), "fuzz.txt");

@@ -93,8 +93,12 @@ Script parseScript(const std::string& text, const std::string& file) {
     int line = 0;
     while (std::getline(in, raw)) {
         ++line;
-        if (raw.size() > kMaxLineBytes)
-            fail(file, line, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes, the most a line may hold");
+        if (raw.size() > kMaxLineBytes) {
+            std::string what = "the line is longer than ";
+            what += std::to_string(kMaxLineBytes);
+            what += " bytes, the most a line may hold";
+            fail(file, line, what);
+        }
         // A word beginning with '#' starts a comment, except a path in first place ("#0.x"): the
         // argument of tap and dump, and the one-word form of press, move and release.
         std::istringstream words(raw);

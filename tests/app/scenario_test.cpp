@@ -1,6 +1,10 @@
 // The scenario runner: what a bad script says, and how paths resolve.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "app/scenario.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
@@ -8,9 +12,11 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct Bad {
-    const char* script;
-    const char* message;
+    std::string script;
+    std::string message;
 };
 
 TEST(Scenario, BadLinesStopTheParseNamingFileAndLine) {
@@ -34,15 +40,60 @@ TEST(Scenario, BadLinesStopTheParseNamingFileAndLine) {
         {"wait 5\xff\xfe\n", "s.txt:1: \"5\\xff\\xfe\" is not a time"},
         {"tapat caf\xc3\xa9 1\n", "s.txt:1: \"caf\\xc3\\xa9\" is not a coordinate"},
         {"a\\b\x7f\n", "s.txt:1: unknown command \"a\\\\b\\x7f\""},
+        // Numbers are decimal, and every byte of the word is part of the number: a NUL ends
+        // nothing, and hexadecimal, exponents, a '+' and a bare point are no numbers.
+        {"wait 3\0" "000000\n"s, "s.txt:1: \"3\\x00000000\" is not a time"},
+        {"tapat 10\0 5\n"s, "s.txt:1: \"10\\x00\" is not a coordinate"},
+        {"tapat 0x3e8 0x384\n", "s.txt:1: \"0x3e8\" is not a coordinate"},
+        {"wait 0x10\n", "s.txt:1: \"0x10\" is not a time"},
+        {"http ok +5\n", "s.txt:1: \"+5\" is not a time"},
+        {"wait 86400001\n", "s.txt:1: \"86400001\" is not a time in ms (0 to 86400000)"},
+        {"tapat 1e3 5\n", "s.txt:1: \"1e3\" is not a coordinate"},
+        {"tapat 5 inf\n", "s.txt:1: \"inf\" is not a coordinate"},
+        {"press .5 1\n", "s.txt:1: \".5\" is not a coordinate"},
+        {"press 5. 1\n", "s.txt:1: \"5.\" is not a coordinate"},
+        {"move 1 --2\n", "s.txt:1: \"--2\" is not a coordinate"},
+        {"move 1 1.2.3\n", "s.txt:1: \"1.2.3\" is not a coordinate"},
+        {"tapat 1000000.5 0\n", "s.txt:1: \"1000000.5\" is not a coordinate"},
+        {"tapat 1" + std::string(400, '0') + " 0\n", " is not a coordinate"},
+        // A line over the bound is refused at its number, whatever it holds (a comment too).
+        {"wait 1\n# " + std::string(app::kMaxLineBytes - 1, '#') + "\n",
+         "s.txt:2: the line is longer than 1024 bytes, the most a line may hold"},
+        {"wait 1\n\n" + std::string(5000, '\0'), "s.txt:3: the line is longer than 1024 bytes"},
+        {std::string(app::kMaxScriptBytes / 4 + 1, '\n') + std::string(app::kMaxScriptBytes / 4 * 3, ' '),
+         "s.txt: longer than 1048576 bytes, the most a script may hold"},
     };
     for (const auto& c : cases) {
         try {
             (void)app::parseScript(c.script, "s.txt");
-            ADD_FAILURE() << "accepted: " << c.script;
+            ADD_FAILURE() << "accepted: " << app::printable(c.script.substr(0, 80));
         } catch (const app::ScriptError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(Scenario, NumbersAtTheirBoundsAreTaken) {
+    auto s = app::parseScript("tapat -1000000 1000000\npress 0.25 -007.5\nwait 86400000\nhttp fail 0\n"
+                              "# " + std::string(app::kMaxLineBytes - 2, '-') + "\n", "s.txt");
+    ASSERT_EQ(s.commands.size(), 4u);
+    EXPECT_EQ(s.commands[0].x, -1000000);
+    EXPECT_EQ(s.commands[0].y, 1000000);
+    EXPECT_EQ(s.commands[1].x, 0.25);
+    EXPECT_EQ(s.commands[1].y, -7.5);
+    EXPECT_EQ(s.commands[2].ms, 86400000);
+    EXPECT_EQ(s.commands[3].ms, 0);
+    // A script of exactly the most it may hold is taken.
+    EXPECT_NO_THROW((void)app::parseScript(std::string(app::kMaxScriptBytes, '\n'), "s.txt"));
+
+    const std::pair<std::string, std::optional<int64_t>> whole[] = {
+        {"0", 0}, {"0004", 4}, {"5", 5}, {"6", std::nullopt}, {"16", std::nullopt}, {"", std::nullopt},
+        {"-0", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt}, {"1\0"s, std::nullopt},
+    };
+    for (const auto& [text, want] : whole) EXPECT_EQ(app::wholeNumber(text, 5), want) << app::printable(text);
+    EXPECT_EQ(app::wholeNumber("9223372036854775807", INT64_MAX), INT64_MAX);
+    EXPECT_EQ(app::wholeNumber("9223372036854775808", INT64_MAX), std::nullopt);
+    EXPECT_EQ(app::wholeNumber("99999999999999999999", INT64_MAX), std::nullopt);
 }
 
 TEST(Scenario, CommentsAndIndexPartsAreToldApart) {
@@ -69,6 +120,10 @@ TEST(Scenario, APathThatNamesNothingStopsTheRunAtItsLine) {
     EXPECT_EQ(app::resolvePath(stage, "a.x"), nullptr);
     EXPECT_EQ(app::resolvePath(stage, "#x"), nullptr);
     EXPECT_EQ(app::resolvePath(stage, "a..b"), nullptr);
+    // An index is decimal digits alone.
+    EXPECT_EQ(app::resolvePath(stage, "#01"), stage.root()->getChildByName("b"));
+    for (std::string index : {"#1\0"s, "#+1"s, "#0x1"s, "#-1"s, "# 1"s, "#4294967297"s, "#1e0"s})
+        EXPECT_EQ(app::resolvePath(stage, index), nullptr) << app::printable(index);
     try {
         app::runScript(app::parseScript("dump a\ntap a.nothing\ndump b\n", "s.txt"), stage, http);
         ADD_FAILURE() << "ran past a path that names nothing";

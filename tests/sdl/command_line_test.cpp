@@ -1,5 +1,6 @@
 // The command line of both programs as a user meets it: help and version on standard output,
 // every refusal one message naming what is wrong, the display's error before any sound noise.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -19,13 +20,14 @@ struct Outcome {
     std::string out, err;
 };
 
-// Runs `program` with `args` (shell words) under `env` changes, standard input from `input`.
+// Runs `program` with `args` (shell words) under `env` changes, standard input from `input`, or
+// from the file `from` when one is given.
 Outcome run(const std::string& program, const std::string& args, const fs::path& dir, const std::string& input = "",
-        const std::string& env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy") {
+        const std::string& env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", const std::string& from = "") {
     std::ofstream(dir / "in.txt", std::ios::binary) << input;
     std::string cmd = "env " + env + " XDG_CACHE_HOME='" + dir.string() + "' ASAN_OPTIONS=detect_leaks=0 '" + program + "' " +
-                      args + " <'" + (dir / "in.txt").string() + "' >'" + (dir / "out.txt").string() + "' 2>'" +
-                      (dir / "err.txt").string() + "'";
+                      args + " <'" + (from.empty() ? (dir / "in.txt").string() : from) + "' >'" + (dir / "out.txt").string() +
+                      "' 2>'" + (dir / "err.txt").string() + "'";
     int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
 }
@@ -67,6 +69,21 @@ TEST(CommandLine, ABadArgumentIsNamedAndExits2) {
         {window, "--quit-after soon", "cardbelt: --quit-after \"soon\" is not a time in ms"},
         {window, "--quit-after -5", "cardbelt: --quit-after \"-5\" is not a time in ms"},
         {window, "--script " + script, "cardbelt: --script goes with --screenshot"},
+        // An empty value is a missing one (an empty --screenshot once opened the window).
+        {window, "--quit-after 2000 --screenshot ''", "cardbelt: --screenshot needs the PNG file to write"},
+        {window, "--screenshot a.png --script ''", "cardbelt: --script needs a scenario file"},
+        {window, "--library '' --quit-after 2000", "cardbelt: --library needs a folder"},
+        {window, "--root '' --quit-after 2000", "cardbelt: --root needs a class name"},
+        {window, "--quit-after ''", "cardbelt: --quit-after needs a time in ms"},
+        // Decimal digits only.
+        {window, "--quit-after 0x10", "cardbelt: --quit-after \"0x10\" is not a time in ms"},
+        {window, "--quit-after +5", "cardbelt: --quit-after \"+5\" is not a time in ms"},
+        {window, "--quit-after ' 5'", "cardbelt: --quit-after \" 5\" is not a time in ms"},
+        {window, "--quit-after 99999999999999999999", "cardbelt: --quit-after \"99999999999999999999\" is not a time in ms"},
+        {runner, "--library '' " + script, "cardbelt-run: --library needs a folder"},
+        {runner, "--root '' " + script, "cardbelt-run: --root needs a class name"},
+        {runner, "'' " + script, "cardbelt-run: no scenario file given (an empty name)"},
+        {runner, script + " ''", "cardbelt-run: no scenario file given (an empty name)"},
         {runner, "--fly " + script, "cardbelt-run: unknown option \"--fly\""},
         {runner, "\"$(printf '\\055-\\033[2J')\"", "cardbelt-run: unknown option \"--\\x1b[2J\""},
         {runner, "--root", "cardbelt-run: --root needs a class name"},
@@ -88,6 +105,75 @@ TEST(CommandLine, AScriptOfRandomBytesIsShownEscaped) {
     Outcome r = run(runner, "-", dir, bytes);
     EXPECT_EQ(r.exit, 2);
     EXPECT_EQ(r.err, "<stdin>:1: unknown command \"\\x1b[2J\\x1b]0;title\\x07\\x9b31m\\xff\"\n");
+}
+
+// A script is a regular file or standard input, of at most 1 MiB and 1024 bytes a line, with
+// decimal numbers: anything else is one message and nothing runs, whatever the stream's length.
+TEST(CommandLine, AScriptIsARegularFileOrStandardInputAndBoundedInSize) {
+    auto dir = sdltest::scratch();
+    const auto at = [&](const char* name) { return (dir / name).string(); };
+    fs::create_directories(dir / "folder");
+    ASSERT_EQ(mkfifo(at("pipe").c_str(), 0600), 0);
+    std::ofstream(dir / "nul.txt", std::ios::binary) << std::string("wait 3\0" "000000\n", 14);
+    std::ofstream(dir / "hex.txt") << "wait 10\ntapat 0x3e8 0x384\n";
+    std::ofstream(dir / "long_line.txt") << "wait 10\n\n" << std::string(2000, 'x') << "\n";
+    std::string waits;
+    while (waits.size() <= 1 << 20) waits += "wait 1\n";
+    std::ofstream(dir / "long.txt") << waits;
+    struct Case {
+        const std::string& program;
+        std::string args;
+        std::string from;  // standard input, when not empty
+        std::string message;
+    } cases[] = {
+        {runner, "'" + at("folder") + "'", "", at("folder") + ": cannot be read (a folder, not a scenario file)"},
+        {runner, "/dev/zero", "", "/dev/zero: cannot be read (not a regular file; give a file, or - for standard input)"},
+        {runner, "'" + at("pipe") + "'", "", at("pipe") + ": cannot be read (not a regular file; give a file, or - for standard input)"},
+        {runner, "'" + at("none.txt") + "'", "", at("none.txt") + ": cannot be read (no such file)"},
+        {runner, "-", "/dev/zero", "<stdin>: longer than 1048576 bytes, the most a script may hold"},
+        {runner, "-", at("long.txt"), "<stdin>: longer than 1048576 bytes, the most a script may hold"},
+        {runner, "'" + at("long.txt") + "'", "", at("long.txt") + ": longer than 1048576 bytes, the most a script may hold"},
+        {runner, "'" + at("long_line.txt") + "'", "",
+         at("long_line.txt") + ":3: the line is longer than 1024 bytes, the most a line may hold"},
+        {runner, "'" + at("nul.txt") + "'", "", at("nul.txt") + ":1: \"3\\x00000000\" is not a time in ms (0 to 86400000)"},
+        {runner, "'" + at("hex.txt") + "'", "", at("hex.txt") + ":2: \"0x3e8\" is not a coordinate"},
+        {window, "--screenshot '" + at("x.png") + "' --script '" + at("folder") + "'", "",
+         at("folder") + ": cannot be read (a folder, not a scenario file)"},
+        {window, "--screenshot '" + at("x.png") + "' --script -", "/dev/zero",
+         "<stdin>: longer than 1048576 bytes, the most a script may hold"},
+    };
+    for (const auto& c : cases) {
+        Outcome r = run(c.program, c.args, dir, "", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", c.from);
+        EXPECT_EQ(r.exit, 2) << c.args;
+        EXPECT_EQ(r.err, c.message + "\n") << c.args;
+        EXPECT_EQ(r.out, "") << c.args << ": nothing ran";
+    }
+    EXPECT_FALSE(fs::exists(dir / "x.png"));
+}
+
+// A root that the library does not hold is named with its option, before anything starts.
+TEST(CommandLine, ARootThatIsNoClassOfTheLibraryNamesTheOption) {
+    auto dir = sdltest::scratch();
+    std::ofstream(dir / "s.txt") << "wait 10\n";
+    const std::string script = " '" + (dir / "s.txt").string() + "'";
+    struct Case {
+        const std::string& program;
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {runner, "--root NoSuchClass" + script, "cardbelt-run: --root: no class named \"NoSuchClass\" in the library"},
+        {runner, "--root legendriverPushSoundClass" + script, "cardbelt-run: --root: no class named \"legendriverPushSoundClass\" in the library"},
+        {window, "--root NoSuchClass --quit-after 2000", "cardbelt: --root: no class named \"NoSuchClass\" in the library"},
+        {window, "--root 'No\033[2J' --screenshot '" + (dir / "x.png").string() + "'",
+         "cardbelt: --root: no class named \"No\\x1b[2J\" in the library"},
+    };
+    for (const auto& c : cases) {
+        Outcome r = run(c.program, c.args, dir);
+        EXPECT_EQ(r.exit, 2) << c.args;
+        EXPECT_EQ(r.err, c.message + "\n") << c.args;
+        EXPECT_EQ(r.out, "") << c.args << ": nothing started";
+    }
+    EXPECT_FALSE(fs::exists(dir / "x.png"));
 }
 
 // The folder above the library, a folder with no library files, and a library folder whose
@@ -135,16 +221,26 @@ TEST(CommandLine, ALibraryFolderIsTheOneWithTheLibraryFilesAndItsTablesBesideIt)
     EXPECT_EQ(r.exit, 0) << r.err;
 }
 
-// No display: the window's error is the only line, with no noise from the sound or display
-// libraries before it; no sound device: one line saying so, and the program runs silent.
+// No display: the window's error is the only line, naming the display that cannot be reached,
+// with no noise from the sound or display libraries before it; no sound device: one line saying
+// so, and the program runs silent.
 TEST(CommandLine, TheDisplayErrorComesFirstAndAloneAndAMissingSoundDeviceIsOneLine) {
     auto dir = sdltest::scratch();
-    for (const char* env : {"-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:97",
-                            "-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY SDL_AUDIODRIVER=dummy"}) {
+    const std::pair<const char*, const char*> displays[] = {
+        {"-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:97", "the display \":97\" cannot be reached"},
+        {"-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY SDL_AUDIODRIVER=dummy",
+         "no display found (is DISPLAY or WAYLAND_DISPLAY set?)"},
+        {"-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY= SDL_AUDIODRIVER=dummy",
+         "no display found (is DISPLAY or WAYLAND_DISPLAY set?)"},
+        {"-u SDL_VIDEODRIVER -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=cardbelt-none",
+         "the Wayland display \"cardbelt-none\" cannot be reached"},
+        {"-u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:97 WAYLAND_DISPLAY=cardbelt-none",
+         "neither the display \":97\" nor the Wayland display \"cardbelt-none\" can be reached"},
+    };
+    for (const auto& [env, why] : displays) {
         Outcome r = run(window, "--quit-after 2000", dir, "", env);
         EXPECT_EQ(r.exit, 1) << env;
-        EXPECT_EQ(r.err.rfind("cardbelt: cannot open a window: ", 0), 0u) << env << ": " << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << env << ": " << r.err;
+        EXPECT_EQ(r.err, std::string("cardbelt: cannot open a window: ") + why + "\n") << env;
         EXPECT_EQ(r.out, "") << "nothing started";
     }
     Outcome r = run(window, "--quit-after 200", dir, "", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=no-such-driver");
