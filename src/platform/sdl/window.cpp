@@ -22,7 +22,7 @@ std::string noDisplay() {
         if (!v || !*v) return out;
         // The value in quotes, any byte a terminal would act on as \xNN.
         static const char hex[] = "0123456789abcdef";
-        out = "\"";
+        out += '"';
         for (const char* p = v; *p; ++p) {
             auto b = static_cast<unsigned char>(*p);
             if (b >= 0x20 && b < 0x7f && b != '\\') out += *p;
@@ -31,17 +31,17 @@ std::string noDisplay() {
         out += '"';
         return out;
     };
-    const std::string x = named("DISPLAY"), wayland = named("WAYLAND_DISPLAY");
+    const std::string xDisplay = named("DISPLAY"), wayland = named("WAYLAND_DISPLAY");
     std::string why;
-    if (!x.empty() && !wayland.empty()) {
+    if (!xDisplay.empty() && !wayland.empty()) {
         why = "neither the display ";
-        why += x;
+        why += xDisplay;
         why += " nor the Wayland display ";
         why += wayland;
         why += " can be reached";
-    } else if (!x.empty() || !wayland.empty()) {
-        why = x.empty() ? "the Wayland display " : "the display ";
-        why += x.empty() ? wayland : x;
+    } else if (!xDisplay.empty() || !wayland.empty()) {
+        why = xDisplay.empty() ? "the Wayland display " : "the display ";
+        why += xDisplay.empty() ? wayland : xDisplay;
         why += " cannot be reached";
     } else {
         why = "no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
@@ -57,7 +57,9 @@ Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(st
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot open a window: " + noDisplay());
+        std::string message = "cannot open a window: ";
+        message += noDisplay();
+        throw std::runtime_error(message);
     }
     // Touches come as finger events; the mouse events SDL would make from them are ignored.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
