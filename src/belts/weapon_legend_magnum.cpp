@@ -50,6 +50,7 @@ void LegendMagnum::triggerTapped() {
     if (isFinish) {
         if (legendmagnumFinishBBBlashSound) legendmagnumFinishBBBlashSound->play(0, 0);
         isFinish = false;
+        run("rotateButton").gotoAndStop(1);  // the charge button's lit frame goes out with the charge
     } else if (legendmagnumAttackSound) {
         legendmagnumAttackSound->play(0, 0);
     }

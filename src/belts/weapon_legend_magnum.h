@@ -4,6 +4,8 @@
 // charged flag: a charge stops all sound and plays the charge sound and then its loop; a trigger
 // stops all sound and fires the charged shot, which uncharges it, or the plain shot. The gear
 // plays its run only; the summon sends the card menu panel to "insect" and changes nothing here.
+// The charge button's run ends on its lit last frame, which shows the weapon charged until the
+// charged shot sends the button back to its first frame.
 #include "platform/clip.h"
 #include "platform/sound.h"
 

@@ -32,13 +32,12 @@ void LegendCardIcon::takeCardOut() {
     stage().stopAll();
     if (r.unitName == "ktouch21") return;  // the card stays loaded
     root.clearDataCardLeft();
-    if (r.unitName == "kamenriser") {
-        auto& unitHolder = root.child<platform::Container>("areaDecadriver").child<platform::Container>("areaUnit");
-        auto& riser = unitHolder.childAt<platform::Container>(0);
-        riser.child<platform::Container>("areaRiser").child<platform::Clip>("areaCard").gotoAndStop("none");
-    } else {
-        root.clearDataLegend();
-    }
+    if (r.unitName != "kamenriser") root.clearDataLegend();
+    // A pick on this screen shows the card in the riser's card holder too, so the take-out
+    // empties the holder whichever device holds the card: no face of the card is left to tap.
+    auto& unitHolder = root.child<platform::Container>("areaDecadriver").child<platform::Container>("areaUnit");
+    auto& riser = unitHolder.childAt<platform::Container>(0);
+    riser.child<platform::Container>("areaRiser").child<platform::Clip>("areaCard").gotoAndStop("none");
     if (legendriverOutCardSound) legendriverOutCardSound->play(0, 0);
 }
 

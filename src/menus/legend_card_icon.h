@@ -1,7 +1,8 @@
 #pragma once
 // The legend card icon menuIconSelect_card_legend on the legend screen: "none" opens the card
 // menu on the list "legend"; "remove" takes the loaded card out of the legend driver (or of the
-// riser mounted on it) and returns to "none". Nothing in this system sets it to "remove".
+// riser mounted on it), empties the riser's card holder and returns to "none". A pick on the
+// legend screen sets it to "remove".
 #include "platform/clip.h"
 #include "platform/sound.h"
 

@@ -59,6 +59,12 @@ TEST_P(LegendMagnum_Tap, PlaysAndChangesStateAsTheChargeStands) {
     }
     bool summon = std::string(t.button) == "summonButton";
     EXPECT_EQ(panel->currentLabel(), summon ? "insect" : panelBefore);
+    // Once the runs are over the charge button shows the charge: lit on its last frame while
+    // charged, on its first frame otherwise.
+    w.waitMs(1000);
+    auto& charge = w.at("legendMagnum.rotateButton");
+    EXPECT_EQ(charge.currentFrame(), t.chargedAfter ? charge.totalFrames() : 1);
+    EXPECT_FALSE(charge.isPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,7 +144,9 @@ TEST(LegendMagnum, AfterTheSummonThePanelCoversNothingAndOpensAsFromClosed) {
     EXPECT_EQ(panel.numChildren(), 0);
     EXPECT_TRUE(isIn(w.stage->hitTest(onDriver), w.at("areaDecadriver")));
     EXPECT_EQ(w.stage->hitTest(onWeapon), &w.at("legendMagnum.overActiveButton"));
-    // Only its title is drawn, and it takes no tap: nothing of the panel is hit anywhere.
+    // It draws nothing, so nothing lingers on the screen and nothing of the panel is hit anywhere.
+    for (const auto& shape : panel.clipClass().shapes)
+        EXPECT_FALSE(shape.shownOn(panel.currentFrame())) << "the summoned panel draws \"" << shape.text << "\"";
     for (int y = 0; y < 1536; y += 20)
         for (int x = 0; x < 2048; x += 20)
             ASSERT_FALSE(isIn(w.stage->hitTest({static_cast<double>(x), static_cast<double>(y)}), panel))

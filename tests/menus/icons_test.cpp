@@ -274,19 +274,24 @@ struct LegendTakeOut {
     bool cardLoaded;
     std::vector<std::string> events;
     const char* loadedAfter;
+    int holderFrameAfter;  // the riser's card holder, which showed the loaded card's face
 };
 
 void PrintTo(const LegendTakeOut& t, std::ostream* os) { *os << "unit '" << t.unit << "'" << (t.cardLoaded ? " card" : " no card"); }
 
 class LegendCardIcon_Remove : public ::testing::TestWithParam<LegendTakeOut> {};
 
-TEST_P(LegendCardIcon_Remove, TakesTheCardOutOfTheLegendDriverUnlessTheTouchPanelUnitHoldsIt) {
+// The take-out empties the riser's card holder too, so no face of the card is left to push in.
+TEST_P(LegendCardIcon_Remove, TakesTheCardOutOfTheLegendDriverAndTheRiserUnlessTheTouchPanelUnitHoldsIt) {
     const LegendTakeOut& t = GetParam();
     MenuWorld w;
     w.root().gotoAndStop("legend");
     w.rider().unitName = t.unit;
+    auto& holder = w.at("areaDecadriver.areaUnit.kamenriser.areaRiser.areaCard");
     if (t.cardLoaded) {
         ASSERT_TRUE(w.root().findInArray("decadeEX", true));
+        holder.gotoAndStop(2);
+        ASSERT_NE(holder.getChildByName("ridecard"), nullptr);
     }
     w.at("iconCardLegend").gotoAndStop("remove");
     w.clearLog();
@@ -294,13 +299,16 @@ TEST_P(LegendCardIcon_Remove, TakesTheCardOutOfTheLegendDriverUnlessTheTouchPane
     EXPECT_EQ(w.events(), t.events);
     EXPECT_EQ(w.rider().itemLeft.name, t.loadedAfter);
     EXPECT_EQ(w.at("iconCardLegend").currentLabel(), t.cardLoaded ? "none" : "remove");
+    EXPECT_EQ(holder.currentFrame(), t.holderFrameAfter);
+    EXPECT_EQ(holder.getChildByName("ridecard") != nullptr, t.holderFrameAfter == 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LegendCardIcon_Remove,
-    ::testing::Values(LegendTakeOut{"", false, {}, ""},
-                      LegendTakeOut{"", true, {"sound.stopall", "sound.play legendriverOutCardSound offset=0 repeat=0 ch=3"}, ""},
-                      LegendTakeOut{"ktouch21", true, {"sound.stopall"}, "decadeEX"}));
+    ::testing::Values(LegendTakeOut{"", false, {}, "", 1},
+                      LegendTakeOut{"", true, {"sound.stopall", "sound.play legendriverOutCardSound offset=0 repeat=0 ch=3"}, "", 1},
+                      LegendTakeOut{"kamenriser", true, {"sound.stopall", "sound.play legendriverOutCardSound offset=0 repeat=0 ch=3"}, "", 1},
+                      LegendTakeOut{"ktouch21", true, {"sound.stopall"}, "decadeEX", 2}));
 
 TEST(LegendCardIcon_None, OpensTheLegendList) {
     MenuWorld w;

@@ -1,7 +1,7 @@
 // Every screen a user meets, drawn as the screenshot mode draws it (the scripts in docs/screens/,
 // whose pictures the README shows): the texts on it must read as words for a user, never as
 // class names, instance names or state dumps, none smaller than 24 stage px, none over another
-// nor under another clip's shapes.
+// nor under another clip's shapes; and no ring of the script's own taps may show.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -16,6 +16,7 @@
 #include "app/launch.h"
 #include "platform/library.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/stage.h"
 #include "platform/backend.h"
 #include "sdl_env.h"
 
@@ -24,11 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kRepo = fs::path(CARDBELT_TEST_DIR).parent_path();
-
-// Clips still drawn as placeholders by their own owners; their texts are not checked until their
-// real drawings land. Remove a name here when its clip is redrawn.
-const std::set<std::string> kNotYetRedrawn = {
-};
 
 constexpr int kSmallestText = 24;  // stage px
 
@@ -103,7 +99,7 @@ protected:
     }
 };
 
-TEST_P(ScreensTest, TextsReadAsWordsAtAReadableSizeAndApart) {
+TEST_P(ScreensTest, TextsReadAsWordsAtAReadableSizeAndApartAndNoTapRingShows) {
     platform::Library library;
     app::loadLibrary(library, (kRepo / "assets" / "library").string());
     const auto [classes, names] = namesOf(library);
@@ -113,26 +109,26 @@ TEST_P(ScreensTest, TextsReadAsWordsAtAReadableSizeAndApart) {
     std::ostringstream log;
     std::vector<platform::sdl::DrawnText> texts;
     std::string error = "not drawn";
+    int rings = 0;
     auto png = sdltest::scratch() / (GetParam() + ".png");
     app::runHeadless(library, audio, script, "AppRoot", log, [&](platform::Stage& stage) {
         error = platform::sdl::writeScreenshot(stage, png.string(), CARDBELT_FONT, &texts);
+        for (const auto& child : stage.root()->children()) rings += child->name == "symClick";
     });
     ASSERT_EQ(error, "");
     EXPECT_EQ(log.str().find(" error "), std::string::npos) << log.str();
+    // The ring a tap leaves for 400 ms is the script's, not the screen's: the script waits it out.
+    EXPECT_EQ(rings, 0) << "the picture shows the ring of a tap made less than 400 ms before its end";
 
-    std::vector<platform::sdl::DrawnText> checked;
+    ASSERT_FALSE(texts.empty()) << "the screen shows no text at all";
     for (const auto& t : texts)
-        if (!kNotYetRedrawn.count(t.className)) checked.push_back(t);
-    ASSERT_FALSE(checked.empty()) << "the screen shows no text at all";
-    for (const auto& t : checked)
         if (std::string f = fault(t, classes, names); !f.empty()) ADD_FAILURE() << describe(t) << " " << f;
-    for (const auto& t : checked)
-        if (!t.coveredBy.empty() && !kNotYetRedrawn.count(t.coveredBy))
-            ADD_FAILURE() << describe(t) << " runs under a shape of " << t.coveredBy;
-    for (size_t i = 0; i < checked.size(); ++i)
-        for (size_t j = i + 1; j < checked.size(); ++j)
-            if (overlap(checked[i], checked[j]))
-                ADD_FAILURE() << describe(checked[i]) << " and " << describe(checked[j]) << " overlap";
+    for (const auto& t : texts)
+        if (!t.coveredBy.empty()) ADD_FAILURE() << describe(t) << " runs under a shape of " << t.coveredBy;
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (overlap(texts[i], texts[j]))
+                ADD_FAILURE() << describe(texts[i]) << " and " << describe(texts[j]) << " overlap";
 }
 
 // The same rules for the texts of every clip of the library, shown on the screens above or not: a
@@ -148,7 +144,6 @@ TEST(LibraryTexts, EveryClipsTextsReadAsWordsAtAReadableSize) {
     ASSERT_NE(font, nullptr);
     int texts = 0;
     for (const std::string& c : library.clipNames()) {
-        if (kNotYetRedrawn.count(c)) continue;
         for (const platform::Shape& s : library.clipClass(c)->shapes) {
             if (s.kind != platform::Shape::Kind::Text) continue;
             ++texts;
