@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr uint64_t kPinnedHash = 0xb03b095bfcfbd25dULL;
-constexpr size_t kPinnedLines = 4674;
+constexpr uint64_t kPinnedHash = 0x735872c3affac0ecULL;
+constexpr size_t kPinnedLines = 4672;
 
 TEST(Robustness_Determinism, TheLongRunGivesOnePinnedEventLog) {
     platform::headless::RecordingAudio first, second;
