@@ -10,6 +10,7 @@
 #include <set>
 
 #include "app/behaviours.h"
+#include "belts/card_slot_clip.h"
 #include "belts/legend_face.h"
 #include "belts/legend_riser.h"
 #include "belts/weapon_legend_magnum.h"
@@ -19,7 +20,6 @@
 #include "platform/library.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
-#include "belts/card_slot_clip.h"
 #include "units/kamenriser_unit.h"
 #include "units/kamenriser_unit_body.h"
 #include "units/ktouch_unit.h"
@@ -128,10 +128,11 @@ std::string otherFault(const root::OtherCard& other, const root::OtherCard& mark
             return "riderMember.itemOther was not emptied when the weapon was taken away";
         return {};
     }
-    if (!sameOther(other, marker))
-        return other.cardName.empty() ? "riderMember.itemOther was emptied without the weapon's take-out"
-                                      : "riderMember.itemOther was changed (cardName \"" + other.cardName + "\")";
-    return {};
+    if (sameOther(other, marker)) return {};
+    if (other.cardName.empty()) return "riderMember.itemOther was emptied without the weapon's take-out";
+    std::string fault = "riderMember.itemOther was changed (cardName \"";
+    fault.append(other.cardName).append("\")");
+    return fault;
 }
 
 // True when the unit's slot shows a card (not emptied) whose name the catalogue lacks.
@@ -207,7 +208,7 @@ std::string legendFault(const root::AppRoot& root) {
         return "the legend driver's open flag disagrees with its run \"" + driver + "\"";
     for (const platform::Clip* door : {&face->legendDriver().legendDoor1(), &face->legendDriver().legendDoor2()})
         if (face->isOpenDoor != (door->currentLabel() == "active"))
-            return "the legend driver's door flag disagrees with its door " + door->name;
+            return std::string("the legend driver's door flag disagrees with its door ").append(door->name);
     auto* riser = dynamic_cast<belts::RiserClip*>(face->areaUnit().getChildAt(0));
     auto* body = riser ? dynamic_cast<belts::RiserBody*>(riser->getChildByName("areaRiser")) : nullptr;
     if (!body) return "the legend driver holds no riser";
@@ -502,11 +503,10 @@ private:
 
     bool perform(const Command& command) {
         script_.push_back(command.line);
-        auto* root = dynamic_cast<root::AppRoot*>(stage_.root());
-        const bool iconRemove = root && weaponIconLabel(*root) == "remove";
+        const bool iconRemove = weaponIcon() == "remove";
         auto t0 = std::chrono::steady_clock::now();
         bool ok = guardedEvent(command.run);
-        tookWeapon_ = iconRemove && root && weaponIconLabel(*root) == "none";
+        tookWeapon_ = iconRemove && weaponIcon() == "none";
         double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         report_.slowestEventSeconds = std::max(report_.slowestEventSeconds, took);
         if (ok && took > options_.maxEventSeconds) return fail("an event took " + std::to_string(took) + " s");
@@ -551,6 +551,11 @@ private:
             report_.panelsReached.insert(panel->className() + (panel->isHenshin ? " transformed" : ""));
         }
         return true;
+    }
+
+    std::string weaponIcon() const {
+        auto* root = dynamic_cast<const root::AppRoot*>(stage_.root());
+        return root ? weaponIconLabel(*root) : "";
     }
 
     void fillOther() {
