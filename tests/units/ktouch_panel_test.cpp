@@ -1,5 +1,6 @@
 // The LED touch panels: the row's prefix test over the three crest tables, taps and sweeps, and the
-// table of differences between the panels, before and after the transformation.
+// table of differences between the panels, before and after the transformation, and each panel's
+// crest table entry by entry: every crest's name voice, summon voice and remembered LED.
 #include <gtest/gtest.h>
 
 #include <algorithm>
