@@ -111,18 +111,9 @@ struct World : test_support::HeadlessApp {
             if (log.lines[i].find(" http.") == std::string::npos) out.push_back(log.lines[i]);
         return out;
     }
-    // The sound names played after `from`, in order.
-    [[nodiscard]] std::vector<std::string> playedSince(size_t from) const {
-        std::vector<std::string> out;
-        for (size_t i = from; i < log.lines.size(); ++i) {
-            const std::string& l = log.lines[i];
-            auto at = l.find(" sound.play ");
-            if (at == std::string::npos) continue;
-            std::string rest = l.substr(at + 12);
-            out.push_back(rest.substr(0, rest.find(' ')));
-        }
-        return out;
-    }
+    // The sounds played after `from`, in order: each its name, with " x<n>" after one played with
+    // repeat count n (a loop), so that a test sees the repeat count as well.
+    [[nodiscard]] std::vector<std::string> playedSince(size_t from) const { return soundsStartedSince(from); }
 };
 
 // Paths of the Decade-family belt clip's parts.

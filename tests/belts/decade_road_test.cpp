@@ -497,7 +497,7 @@ TEST(DecadeRoad, ACardWithoutANameCallStaysUntransformedAndTheNextClosingTriesAg
         EXPECT_TRUE(w.tapBelt(kLeftHandle));  // opens
         w.waitMs(1000);
     }
-    EXPECT_EQ(w.playedSince(0), (std::vector<std::string>{"decadriverInsertSound", "ridecardKamenRideSound", "decadriverLoopSound",
+    EXPECT_EQ(w.playedSince(0), (std::vector<std::string>{"decadriverInsertSound", "ridecardKamenRideSound", "decadriverLoopSound x9999",
                                                           "decadriverOpenSound", "decadriverOpenSound", "decadriverOpenSound",
                                                           "decadriverOpenSound"}));
 }

@@ -103,16 +103,16 @@ TEST(DiendFace, TheInsertPlaysOnlyItsSoundTheOpeningBringsTheKindCallAndTheAnima
 TEST(DiendFace, WhatFollowsTheKindCallWhenTheSlideOpens) {
     struct Case { const char* card; const char* kind; std::vector<std::string> played; };
     const Case cases[] = {
-        {"diend", "", {"diendriverOpenSound", "diendriverOpenWithCardSound", "ridecardKamenRideSound", "diendriverLoopSound"}},
-        {"diend", "finalform", {"diendriverOpenSound", "diendriverOpenWithCardSound", "ridecardKamenRideSound", "diendriverLoopSound"}},
+        {"diend", "", {"diendriverOpenSound", "diendriverOpenWithCardSound", "ridecardKamenRideSound", "diendriverLoopSound x9999"}},
+        {"diend", "finalform", {"diendriverOpenSound", "diendriverOpenWithCardSound", "ridecardKamenRideSound", "diendriverLoopSound x9999"}},
         {"kuugaGrowing", "", {"diendriverOpenSound", "diendriverOpenWithCardSound", "ridecardFormRideSound", "ridecardKuugaNameSound",
                               "ridecardKuugaGrowingNameSound", "diendriverSummonSound"}},
         {"diendFA", "", {"diendriverOpenSound", "diendriverOpenWithCardSound", "ridecardFinalAttackRideSound",
-                         "ridecardDiendFinishNameSound", "diendriverLoopSound"}},
+                         "ridecardDiendFinishNameSound", "diendriverLoopSound x9999"}},
         {"decadriver", "", {"diendriverOpenSound", "diendriverOpenWithCardSound", "ridecardFinalFormRideSound",
-                            "ridecardDecadeFinishNameSound", "diendriverLoopSound"}},
+                            "ridecardDecadeFinishNameSound", "diendriverLoopSound x9999"}},
         {"elevenriderFA", "", {"diendriverOpenSound", "diendriverOpenWithCardSound", "ridecardFinalKamenAttackFormRideSound",
-                               "ridecardDecadeFinishNameSound", "diendriverLoopSound"}},
+                               "ridecardDecadeFinishNameSound", "diendriverLoopSound x9999"}},
         {"diend", "rideride", {"diendriverOpenSound"}},  // no kind call: the open sound alone
     };
     for (const Case& c : cases) {

@@ -42,9 +42,9 @@ TEST(Riser, InsertButtonTapsByState) {
         {"out, no card name: not ready", false, Card::NoName, false, false, {"kamenriserInsertSound"}, true, false, false},
         {"out, transformed: not ready", false, Card::Ready, true, false, {"kamenriserInsertSound"}, true, true, false},
         {"in, transformed: the final attack ride and its loop", true, Card::Ready, true, true,
-         {"kamenriserLegendFinalAttackRideSound", "kamenriserLegendFinalAttackRideLoopSound"}, false, true, true},
+         {"kamenriserLegendFinalAttackRideSound", "kamenriserLegendFinalAttackRideLoopSound x999"}, false, true, true},
         {"in, transformed, card not pushed", true, Card::NotPushed, true, true,
-         {"kamenriserLegendFinalAttackRideSound", "kamenriserLegendFinalAttackRideLoopSound"}, false, true, true},
+         {"kamenriserLegendFinalAttackRideSound", "kamenriserLegendFinalAttackRideLoopSound x999"}, false, true, true},
         {"in, not transformed: the out sound over what plays", true, Card::Ready, false, false, {"kamenriserOutDriverSound"},
          false, false, false},
     };
@@ -99,7 +99,7 @@ TEST(Riser, AttackButtonArmsTheRideOnlyOutAndTransformedAndAlwaysLights) {
         ASSERT_TRUE(w.attack());
         EXPECT_EQ(w.at<platform::Clip>("finishButton", &w.riserBody()).currentLabel(), "active");
         w.waitMs(1000);
-        const Sounds ride = {"kamenriserFinalAttackRideSound", "kamenriserLegendFinalAttackRideLoopSound"};
+        const Sounds ride = {"kamenriserFinalAttackRideSound", "kamenriserLegendFinalAttackRideLoopSound x999"};
         EXPECT_EQ(w.playedSince(m), c.arms ? ride : Sounds{});
         EXPECT_EQ(w.stoppedSince(m), c.arms);
         EXPECT_EQ(w.rider().isFinish, c.arms);
@@ -117,7 +117,7 @@ TEST(Riser, HandTapsByState) {
     };
     const Case cases[] = {
         {"ready: the before sound and its loop", "geats", true, false, false, true,
-         {"kamenriserBeforeHenshinSound", "kamenriserBeforeLoopHenshinSound"}, false},
+         {"kamenriserBeforeHenshinSound", "kamenriserBeforeLoopHenshinSound x9999"}, false},
         {"finish with a final attack", "geats", true, true, true, true,
          {"kamenriserGeatsFinalAttackSound", "kamenriserLegendFinalAttackRideEndSound"}, false},
         {"finish without a final attack", "gotchard", true, true, true, true,
@@ -185,14 +185,8 @@ TEST(RiserCardHolder, TheCardTapPushesInAndRisesToTheTransformationOrTheLoop) {
         EXPECT_TRUE(w.stoppedSince(m));
         w.waitMs(2500);
         Sounds expected = {"kamenriserPushCardSound", "kamenriserFinalChemyRiseSound"};
-        expected.push_back(riserIn ? "kamenriserGoGoGogerusSound" : "kamenriserFinalChemyRiseLoopSound");
+        expected.push_back(riserIn ? "kamenriserGoGoGogerusSound" : "kamenriserFinalChemyRiseLoopSound x9999");
         EXPECT_EQ(w.playedSince(m), expected);
-        if (!riserIn) {
-            bool loop = false;
-            for (const std::string& l : w.since(m))
-                loop = loop || l.find("kamenriserFinalChemyRiseLoopSound offset=0 repeat=9999") != std::string::npos;
-            EXPECT_TRUE(loop) << "the chemy rise loop repeats 9999 times";
-        }
     }
 }
 

@@ -92,7 +92,7 @@ TEST(LegendMagnum, TheChargeLoopFollowsTheChargeSoundAndEachChargeStartsItOver) 
     w.tap("legendMagnum.rotateButton");  // before the loop: the first charge sound is stopped
     w.waitMs(1300);
     EXPECT_EQ(w.playedSince(m), (std::vector<std::string>{"legendmagnumRotateSound", "legendmagnumRotateSound",
-                                                          "legendMagnumRotateLoopSound"}));
+                                                          "legendMagnumRotateLoopSound x9999"}));
     std::vector<std::string> lines = w.since(m);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("legendMagnumRotateLoopSound offset=0 repeat=9999"), std::string::npos) << lines.back();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <set>
 
 #include "app/behaviours.h"
+#include "belts/card_slot_clip.h"
 #include "belts/legend_face.h"
 #include "belts/legend_riser.h"
 #include "belts/weapon_legend_magnum.h"
@@ -96,10 +98,49 @@ std::string recordFault(const root::AppRoot& root) {
         return "riderMember.itemLeft holds a card's kind or voice without its name";
     if (m.isFinish && !m.isHenshin) return "riderMember.isFinish is set without isHenshin";
     if (m.isHenshin && !card.indriver) return "riderMember.isHenshin is set for a card not in the driver";
-    const root::OtherCard& other = m.itemOther;
-    if (!other.cardName.empty() || !other.originType.empty() || other.onlyNameSound || other.legendMagnumSound)
-        return "riderMember.itemOther was filled";
     return {};
+}
+
+// The weapon's secondary card is never filled by the application, only emptied at the weapon's
+// take-out. So that a check of it can fail, each session fills it with this marker (nothing reads
+// it), and after every event it must hold the marker still, or be empty when the event took the
+// weapon away; it is filled again after that.
+root::OtherCard otherMarker(platform::Stage& stage) {
+    return {"monkeyMarkerCard", "legend", stage.makeSound("legendmagnumSoundClass"), stage.makeSound("legendmagnumAttackSoundClass")};
+}
+
+bool sameOther(const root::OtherCard& a, const root::OtherCard& b) {
+    return a.cardName == b.cardName && a.originType == b.originType && a.onlyNameSound == b.onlyNameSound &&
+           a.legendMagnumSound == b.legendMagnumSound;
+}
+
+// The weapon icon's label on the main screen, or "" when it is not on show.
+std::string weaponIconLabel(const root::AppRoot& root) {
+    auto* icon = dynamic_cast<const platform::Clip*>(root.getChildByName("displayLegendWeapon"));
+    return icon ? icon->currentLabel() : "";
+}
+
+// What is wrong with the weapon's secondary card after an event, or empty. `tookWeapon`: the event
+// moved the weapon icon from "remove" to "none", which only its take-out does.
+std::string otherFault(const root::OtherCard& other, const root::OtherCard& marker, bool tookWeapon) {
+    if (tookWeapon) {
+        if (!other.cardName.empty() || !other.originType.empty() || other.onlyNameSound || other.legendMagnumSound)
+            return "riderMember.itemOther was not emptied when the weapon was taken away";
+        return {};
+    }
+    if (sameOther(other, marker)) return {};
+    if (other.cardName.empty()) return "riderMember.itemOther was emptied without the weapon's take-out";
+    std::string fault = "riderMember.itemOther was changed (cardName \"";
+    fault.append(other.cardName).append("\")");
+    return fault;
+}
+
+// True when the unit's slot shows a card (not emptied) whose name the catalogue lacks.
+bool holdsUncataloguedCard(const root::AppRoot& root, const units::KamenriserUnit& unit) {
+    const belts::CardSlotClip& slot = unit.itemUnit().areaCard();
+    const platform::Clip* shown = slot.cardOnShow();
+    if (slot.currentLabel() == "none" || !shown) return false;
+    return std::none_of(root.BUCKLE.begin(), root.BUCKLE.end(), [&](const root::CardEntry& e) { return e.name == shown->className(); });
 }
 
 // What is wrong with the own record of a Kamen Riser unit in the tree below `o`, or empty: the
@@ -110,12 +151,12 @@ std::string riserFault(const root::AppRoot& root, const platform::DisplayObject&
         const root::LoadedCard& card = m.itemLeft;
         const std::string where = "the Kamen Riser unit's legendMember";
         if (card.name.empty()) {
-            // A card the library draws but the catalogue lacks leaves the record's name empty and still
-            // goes in: a touch-panel unit's card list, left open while this unit is fitted, sends one.
-            bool cardShown = !unit->itemUnit().cardName.empty();
             if (card.legendFinalNameSound || card.legendFinalHenshinSound || card.legendFinalAttackSound)
                 return where + " holds a voice without a card";
-            if (!cardShown && (card.indriver || m.isHenshin || m.isFinish))
+            // A card that the catalogue lacks goes in with the record unchanged, so its flags stand
+            // without a name: a touch-panel card, picked from the touch-panel list that the belt's card
+            // icon opens again after that unit was swapped for this one. Only then.
+            if ((card.indriver || m.isHenshin || m.isFinish) && !holdsUncataloguedCard(root, *unit))
                 return where + " holds a flag without a card";
         } else {
             cards.insert(card.name);
@@ -165,8 +206,9 @@ std::string legendFault(const root::AppRoot& root) {
     const std::string driver = face->areaDriver().currentLabel();
     if (face->isActiveDecade != (driver == "active"))
         return "the legend driver's open flag disagrees with its run \"" + driver + "\"";
-    if (face->isOpenDoor != (face->legendDriver().legendDoor1().currentLabel() == "active"))
-        return "the legend driver's door flag disagrees with its doors";
+    for (const platform::Clip* door : {&face->legendDriver().legendDoor1(), &face->legendDriver().legendDoor2()})
+        if (face->isOpenDoor != (door->currentLabel() == "active"))
+            return std::string("the legend driver's door flag disagrees with its door ").append(door->name);
     auto* riser = dynamic_cast<belts::RiserClip*>(face->areaUnit().getChildAt(0));
     auto* body = riser ? dynamic_cast<belts::RiserBody*>(riser->getChildByName("areaRiser")) : nullptr;
     if (!body) return "the legend driver holds no riser";
@@ -274,7 +316,9 @@ public:
 
     // Starts the application; false when a check fails.
     bool start() {
-        return guardedEvent([&] { stage_.start("AppRoot"); }) && check();
+        if (!guardedEvent([&] { stage_.start("AppRoot"); })) return false;
+        fillOther();
+        return check();
     }
 
     // One event and the checks after it; false when a check fails.
@@ -289,6 +333,7 @@ public:
     // The end of a session: stopping every sound ends every chain, and an idle minute starts none.
     bool finish() {
         script_.push_back("# stop all sound and stay idle for a minute");
+        tookWeapon_ = false;
         bool ok = guardedEvent([&] { stage_.stopAll(); });
         if (ok && stage_.playingChannels() != 0) return fail("channels still playing after every sound was stopped");
         int64_t playsBefore = watcher_.plays;
@@ -317,6 +362,15 @@ private:
     }
     static std::string xy(platform::Point p) {
         return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y));
+    }
+    // True when a finger at `p` reaches `target`: the point is on the stage and hit-testing there
+    // finds the target or something inside it.
+    bool onTop(const platform::DisplayObject& target, platform::Point p) const {
+        const auto& size = stage_.options();
+        if (p.x < 0 || p.y < 0 || p.x >= size.width || p.y >= size.height) return false;
+        for (const platform::DisplayObject* o = stage_.hitTest(p); o; o = o->parent())
+            if (o == &target) return true;
+        return false;
     }
     void push(std::string line, std::function<void()> run) { pending_.push_back({std::move(line), std::move(run)}); }
 
@@ -380,12 +434,17 @@ private:
             std::vector<platform::DisplayObject*> all, handled;
             collect(stage_, *stage_.root(), all, handled);
             auto& pool = handled.empty() || rng_.chance(25) ? all : handled;
-            if (!pool.empty()) {
+            // A finger at the centre of what the clip draws: only where the clip or a child of it is on
+            // top. A few tries, then another kind of event.
+            for (int tries = 0; tries < 8 && !pool.empty(); ++tries) {
                 auto* target = pool[static_cast<size_t>(rng_.below(static_cast<int64_t>(pool.size())))];
-                auto held = target->shared_from_this();
+                platform::Point p = stage_.drawnCentre(*target);
+                p = {std::round(p.x), std::round(p.y)};  // the point as the script writes it
+                if (!onTop(*target, p)) continue;
                 held_ = false;
-                push("tap " + pathOf(*target), [this, held] {
-                    if (!stage_.tapOn(*held)) stage_.reportError("tap: the clip cannot take a tap");
+                push("tapat " + xy(p) + "  # " + pathOf(*target), [this, p] {
+                    stage_.press(p);
+                    stage_.release(p);
                 });
                 return;
             }
@@ -444,8 +503,10 @@ private:
 
     bool perform(const Command& command) {
         script_.push_back(command.line);
+        const bool iconRemove = weaponIcon() == "remove";
         auto t0 = std::chrono::steady_clock::now();
         bool ok = guardedEvent(command.run);
+        tookWeapon_ = iconRemove && weaponIcon() == "none";
         double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         report_.slowestEventSeconds = std::max(report_.slowestEventSeconds, took);
         if (ok && took > options_.maxEventSeconds) return fail("an event took " + std::to_string(took) + " s");
@@ -472,6 +533,11 @@ private:
         report_.peakHandlers = std::max(report_.peakHandlers, handlers);
         if (handlers > options_.maxHandlers) return fail("pointer handlers on the tree past the bound: " + std::to_string(handlers));
         if (std::string fault = recordFault(*root); !fault.empty()) return fail(fault);
+        if (std::string fault = otherFault(root->riderMember.itemOther, marker_, tookWeapon_); !fault.empty()) return fail(fault);
+        if (tookWeapon_) {
+            report_.weaponStates.insert("weapon taken away");
+            fillOther();
+        }
         if (std::string fault = riserFault(*root, *root, report_.riserCards); !fault.empty()) return fail(fault);
         if (std::string fault = weaponFault(*root, report_.weaponStates); !fault.empty()) return fail(fault);
         if (std::string fault = legendFault(*root); !fault.empty()) return fail(fault);
@@ -485,6 +551,18 @@ private:
             report_.panelsReached.insert(panel->className() + (panel->isHenshin ? " transformed" : ""));
         }
         return true;
+    }
+
+    std::string weaponIcon() const {
+        auto* root = dynamic_cast<const root::AppRoot*>(stage_.root());
+        return root ? weaponIconLabel(*root) : "";
+    }
+
+    void fillOther() {
+        if (auto* root = dynamic_cast<root::AppRoot*>(stage_.root())) {
+            marker_ = otherMarker(stage_);
+            root->riderMember.itemOther = marker_;
+        }
     }
 
     bool fail(const std::string& what) {
@@ -507,6 +585,8 @@ private:
     int64_t made_ = 0;
     int64_t legendAt_ = -1;
     bool held_ = false;
+    root::OtherCard marker_;
+    bool tookWeapon_ = false;  // the last event took the weapon away
 };
 
 // Runs one session of at most `events` events; the events it made are added to the report.

@@ -3,7 +3,8 @@
 // invariants checked after every event.
 //
 // A run is a series of sessions, each a fresh launch on its own seed derived from the run's seed.
-// A session's events are taps on random clips that can take input, taps, presses, moves,
+// A session's events are taps on random clips that can take input (a finger's tap at the centre of
+// what the clip draws, made only where that clip or a child of it is on top), taps, presses, moves,
 // releases and drags at random points, waits from one tick to a minute, changes of the scripted
 // HTTP answer, and at one random moment in some sessions the move to the legend screen (as the
 // runner's `legend`). Every event is also written as a line of a scenario script, so a failing
@@ -12,7 +13,9 @@
 // After every event: no failure escaped; no error line shows a crash-class fault; nothing called
 // into a dropped clip; live clips, playing channels and pointer handlers stay under their bounds;
 // no event takes seconds; the shared record and the Kamen Riser unit's own record hold only values
-// the application gives them; the ridebook weapon's mode agrees with the runs its clips last played;
+// the application gives them; the weapon's secondary card, filled by the session with a marker,
+// keeps it until the weapon is taken away and is empty then; the legend driver's flags agree with
+// its frames and both its doors; the ridebook weapon's mode agrees with the runs its clips last played;
 // a touch panel's row is always a prefix of its correct row, its crests take input exactly when they
 // may, and its unit's base and slot have none once the panel is open. While a panel is on show, some
 // events sweep one press over its crests (by path, as the runner's press and move take them). At the

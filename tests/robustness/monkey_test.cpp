@@ -40,7 +40,7 @@ TEST(Robustness_MonkeyRules, ASessionReplaysFromItsSeedAndItsScriptRunsOnTheRunn
     EXPECT_EQ(again.script, first.script);
     EXPECT_EQ(again.errors, first.errors);
     EXPECT_EQ(again.peakLiveClips, first.peakLiveClips);
-    EXPECT_NE(first.script.find("\ntap "), std::string::npos);
+    EXPECT_NE(first.script.find("\ntapat "), std::string::npos);
 
     platform::Library library;
     app::loadLibrary(library, CARDBELT_LIBRARY_DIR);

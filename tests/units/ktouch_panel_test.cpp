@@ -1,8 +1,10 @@
 // The LED touch panels: the row's prefix test over the three crest tables, taps and sweeps, and the
-// table of differences between the panels, before and after the transformation.
+// table of differences between the panels, before and after the transformation, and each panel's
+// crest table entry by entry: every crest's name voice, summon voice and remembered LED.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "units/ktouch_world.h"
 
@@ -334,3 +336,124 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelDifferences, ::testing::ValuesIn(differenc
                          [](const auto& info) { return std::string(info.param.where.unit); });
 
 }  // namespace
+
+// ---------------------------------------------------------------- the crest tables, entry by entry
+
+namespace crest_tables {
+
+// Each panel's crests written out as the panel's data must give them (not read from the code's own
+// table), so a wrong voice or LED in any one entry fails here.
+struct Crest {
+    const char* crest;
+    const char* nameVoice;
+    const char* finalVoice;
+    const char* led;  // the LED shown at the summon that follows (one panel only; else "")
+};
+
+struct Table {
+    PanelCase where;
+    std::vector<Crest> row;
+    std::optional<Crest> outside;  // the crest outside the row, which is the transformation button
+};
+
+void PrintTo(const Table& t, std::ostream* os) { PrintTo(t.where, os); }
+
+const Table tables[] = {
+    {{"decade", "ktouch", "completecard"},
+     {
+         {"menuItemKuuga", "ridecardKuugaNameSound", "ktouchNameUltimateSound", ""},
+         {"menuItemAgito", "ridecardAgitoNameSound", "ktouchNameShiningSound", ""},
+         {"menuItemRyuki", "ridecardRyukiNameSound", "ktouchNameSurviveSound", ""},
+         {"menuItemFaiz", "ridecardFaizNameSound", "ktouchNameBlasterSound", ""},
+         {"menuItemBlade", "ridecardBladeNameSound", "ktouchNameKingSound", ""},
+         {"menuItemHibiki", "ridecardHibikiNameSound", "ktouchNameArmedSound", ""},
+         {"menuItemKabuto", "ridecardKabutoNameSound", "ktouchNameHyperSound", ""},
+         {"menuItemDeno", "ridecardDenoNameSound", "ktouchNameLinerSound", ""},
+         {"menuItemKiva", "ridecardKivaNameSound", "ktouchNameEmperorSound", ""},
+     },
+     Crest{"menuItemDecade", "ridecardDecadeNameSound", "ridecardDecadeFinalNameSound", ""}},
+    {{"decade09", "ktouch21", "complete21card"},
+     {
+         {"menuItemDouble", "ktouch21NameDoubleSound", "ktouch21NameDoubleFinalSound", "decade21double"},
+         {"menuItemOzu", "ktouch21NameOzuSound", "ktouch21NameOzuFinalSound", "decade21ozu"},
+         {"menuItemFourze", "ktouch21NameFourzeSound", "ktouch21NameFourzeFinalSound", "decade21fourze"},
+         {"menuItemWizard", "ktouch21NameWizardSound", "ktouch21NameWizardFinalSound", "decade21wizard"},
+         {"menuItemGaim", "ktouch21NameGaimSound", "ktouch21NameGaimFinalSound", "decade21gaim"},
+         {"menuItemDrive", "ktouch21NameDriveSound", "ktouch21NameDriveFinalSound", "decade21drive"},
+         {"menuItemGhost", "ktouch21NameGhostSound", "ktouch21NameGhostFinalSound", "decade21ghost"},
+         {"menuItemExaid", "ktouch21NameExaidSound", "ktouch21NameExaidFinalSound", "decade21exaid"},
+         {"menuItemBuild", "ktouch21NameBuildSound", "ktouch21NameBuildFinalSound", "decade21build"},
+         {"menuItemZio", "ktouch21NameZioSound", "ktouch21NameZioFinalSound", "decade21zio"},
+         {"menuItemZeroone", "ktouch21NameZerooneSound", "ktouch21NameZerooneFinalSound", "decade21zeroone"},
+     },
+     std::nullopt},
+    {{"diend", "ktouchdiend", "completediendcard"},
+     {
+         {"menuItemG4", "ktouchNameG4Sound", "ktouchSummonG4Sound", ""},
+         {"menuItemRyuga", "ktouchNameRyugaSound", "ktouchSummonRyugaSound", ""},
+         {"menuItemOrga", "ktouchNameOrgaSound", "ktouchSummonOrgaSound", ""},
+         {"menuItemGlaive", "ktouchNameGlaiveSound", "ktouchSummonGlaiveSound", ""},
+         {"menuItemKabuki", "ktouchNameKabukiSound", "ktouchSummonKabukiSound", ""},
+         {"menuItemCaucasus", "ktouchNameCaucasusSound", "ktouchSummonCaucasusSound", ""},
+         {"menuItemArc", "ktouchNameArcSound", "ktouchSummonArcSound", ""},
+         {"menuItemSkull", "ktouchNameSkullSound", "ktouchSummonSkullSound", ""},
+     },
+     Crest{"menuItemDiend", "ridecardDiendDiendNameSound", "ridecardDecadeFinalNameSound", ""}},
+};
+
+class CrestTable : public ::testing::TestWithParam<Table> {
+protected:
+    KtouchWorld w;
+    void SetUp() override { w.openPanel(GetParam().where.belt, GetParam().where.unit, GetParam().where.card); }
+    bool hasTapSounds() const { return GetParam().where.card != std::string("complete21card"); }
+    // The chain of a crest tap: the name voice after the tap sound, or at once on the panel without tap sounds.
+    Strings tapChain(const char* nameVoice) const {
+        return hasTapSounds() ? Strings{"ktouchTapSound", nameVoice, "ktouchTapEndSound"} : Strings{nameVoice};
+    }
+    // The sounds of a tap on that crest through its chain's end (a following loop left out).
+    Strings tapped(const char* crest) {
+        const size_t from = w.mark();
+        EXPECT_TRUE(w.tap(crest)) << crest;
+        w.stage->advanceMs(1600);
+        Strings played = w.plays(from);
+        played.resize(std::min(played.size(), tapChain("").size()));
+        return played;
+    }
+};
+
+TEST_P(CrestTable, EveryCrestSaysItsNameVoiceAndSummonsWithItsFinalVoice) {
+    const Table& t = GetParam();
+    auto& p = w.panel();
+    if (t.outside) {
+        EXPECT_EQ(tapped(t.outside->crest), tapChain(t.outside->nameVoice)) << "before the transformation";
+    }
+    for (const Crest& c : t.row) EXPECT_EQ(tapped(c.crest), tapChain(c.nameVoice)) << "entering: " << c.crest;
+    ASSERT_EQ(p.inputSequence, p.correctSequence);
+    ASSERT_TRUE(w.tap(p.style().transformButton));
+    w.stage->advanceMs(8000);
+    ASSERT_TRUE(p.isHenshin);
+
+    std::vector<Crest> all = t.row;
+    if (t.outside) all.push_back(*t.outside);
+    for (const Crest& c : all) {
+        SCOPED_TRACE(c.crest);
+        // Transformed, every crest plays the tap sound before its name voice.
+        const size_t from = w.mark();
+        ASSERT_TRUE(w.tap(c.crest));
+        w.stage->advanceMs(1600);
+        EXPECT_EQ(w.plays(from), (Strings{"ktouchTapSound", c.nameVoice, "ktouchTapEndSound"})) << "transformed";
+        const size_t summon = w.mark();
+        ASSERT_TRUE(w.tap(p.style().summonButton));
+        if (*c.led) {
+            EXPECT_EQ(w.ledOnShow(), std::string("ledanimation_") + c.led) << "the LED the crest remembers";
+        }
+        w.stage->advanceMs(5000);
+        EXPECT_EQ(w.plays(summon), (Strings{"ktouchTapSound", "ktouchNameKamenriderSound", "ktouchSummonActiveSound",
+                                            c.finalVoice, "ktouchSummonSound"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, CrestTable, ::testing::ValuesIn(tables),
+                         [](const auto& info) { return std::string(info.param.where.unit); });
+
+}  // namespace crest_tables
