@@ -4,6 +4,8 @@ the 29 card lists menuchild_<list> (card_lists.tsv), the menu base Symbol16 with
 (legend_pages.tsv), the logo bar menuItemSelect_logo with its logos (logo_bar.tsv), and one item
 class menuitem_<card> per card name, drawn with the card's name.
 
+Names are drawn as the library's {title} reads them, with the readings of titles.tsv.
+
 Run from the repository root after changing one of those tables:
     python3 scripts/make_menu_library.py
 The menus tests check that the file matches the tables.
@@ -30,15 +32,27 @@ LOGO_W, LOGO_H, LOGO_STEP = 150, 90, 158
 TEXT, LINE_LETTERS = 24, 15
 
 
+def readings():
+    """The readings of run-together words (titles.tsv), as the library reads them for {title}."""
+    with open(os.path.join(TABLES, "titles.tsv"), newline="") as f:
+        return {r["word"]: r["reading"] for r in csv.DictReader(f, delimiter="\t")}
+
+
+READINGS = readings()
+
+
 def title(value):
     """A table value as a reader reads it: words split where a capital follows a small letter or
-    a digit, the first letter a capital ("kuugaTitan" reads "Kuuga Titan")."""
-    out = ""
+    a digit, the first letter a capital ("kuugaTitan" reads "Kuuga Titan"); a run-together word of
+    titles.tsv as it gives it ("darkdecade" reads "Dark Decade")."""
+    words = [""]
     for i, c in enumerate(value):
         if i > 0 and c.isupper() and (value[i - 1].islower() or value[i - 1].isdigit()):
-            out += " "
-        out += c.upper() if not out else c
-    return out
+            words.append("")
+        words[-1] += c
+    words = [READINGS.get(w.lower(), w) for w in words]
+    out = " ".join(words)
+    return out[:1].upper() + out[1:]
 
 
 def lines(words, letters=LINE_LETTERS):

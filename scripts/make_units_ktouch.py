@@ -25,12 +25,18 @@ COMPLETE21 = [("double", "#40c060"), ("ozu", "#e0a020"), ("fourze", "#e0e0e0"), 
 DIEND = [("g4", "#8090a0"), ("ryuga", "#6070b0"), ("orga", "#d0b040"), ("glaive", "#c0a060"),
          ("kabuki", "#40a040"), ("caucasus", "#d0c060"), ("arc", "#a02020"), ("skull", "#e0e0f0")]
 
-PANEL_W, PANEL_H = 1330, 380
-CREST, CREST_STEP, CREST_X, CREST_ROWS_Y, PER_ROW = 110, 125, 350, (45, 205), 6
-SIDE_X, SIDE_W = 1130, 170
+PANEL_W, PANEL_H = 1440, 320
+# The LED display, drawn in 300 x 340, shown smaller to fit the panel's height.
+LED_AT, LED_SCALE = (20, 24), 0.8
+CREST, CREST_STEP, CREST_X, CREST_ROWS_Y, PER_ROW = 110, 125, 290, (60, 192), 6
+# The big crest (or the 21 panel's big button), then the column of summon and back.
+SIDE_X, SIDE_W, BUTTONS_X = 1065, 170, 1255
+# What to do, above the crests: their order is the numbers they carry.
+HINT_AT = (CREST_X, 14)
 
-# The panel sits below and to the left of the unit, under the belt, clear of the icons.
-PANEL_AT = (-590, 850)
+# The panel sits under the belt frame, right of the screen's icons, whole on the stage: its top
+# left at (590, 1208) on the stage, the unit body (in the belt's unit holder) being at (1260, 240).
+PANEL_AT = (590 - 1260, 1208 - 240)
 
 SOUNDS = {
     "ktouchTapSound": 300, "ktouchTapEndSound": 300, "ktouchLoopSound": 2000, "ktouchActiveSound": 1500,
@@ -60,22 +66,33 @@ def dim(colour):
     return "#%02x%02x%02x" % (r // 4 + 16, g // 4 + 16, b // 4 + 16)
 
 
-def crest(colour, size, emblem):
-    """A crest: dark on "none" (frame 1), lit with a white rim on "active" (frame 2)."""
-    inner = size * 0.3
+# Digits of the crests' numbers, as wide as DejaVu Sans sets them at NUMBER px.
+NUMBER, DIGIT_W = 34, 22
+
+
+def crest(colour, size, emblem, number=None):
+    """A crest: dark on "none" (frame 1), lit with a white rim on "active" (frame 2). A crest of the
+    row carries its place in the row on its mark, light on the dark mark, dark on the lit one."""
+    inner = size * (0.23 if number else 0.3)
     mark = (ellipse if emblem % 2 else rect)(inner, inner, size - 2 * inner, size - 2 * inner)
     dark_mark = dict(mark, fill=dim(dim(colour)), frames=[1, 1])
     lit_mark = dict(mark, fill="#ffffff", frames=[2, 2])
-    return {"frames": 2, "labels": {"none": 1, "active": 2}, "stops": [1, 2], "draw": [
-        ellipse(0, 0, size, size, fill=dim(colour), stroke="#8890a0", frames=[1, 1]),
-        ellipse(-8, -8, size + 16, size + 16, fill=dim(colour), frames=[2, 2]),
-        ellipse(0, 0, size, size, fill=colour, stroke="#ffffff", frames=[2, 2]),
-        dark_mark, lit_mark]}
+    draw = [ellipse(0, 0, size, size, fill=dim(colour), stroke="#8890a0", frames=[1, 1]),
+            ellipse(-8, -8, size + 16, size + 16, fill=dim(colour), frames=[2, 2]),
+            ellipse(0, 0, size, size, fill=colour, stroke="#ffffff", frames=[2, 2]),
+            dark_mark, lit_mark]
+    if number:
+        w = DIGIT_W * len(str(number))
+        at = ((size - w) // 2, (size - 40) // 2, w + 4, 40)
+        draw += [text(*at, str(number), NUMBER, "#f0f4f8", frames=[1, 1]),
+                 text(*at, str(number), NUMBER, "#101216", frames=[2, 2])]
+    return {"frames": 2, "labels": {"none": 1, "active": 2}, "stops": [1, 2], "draw": draw}
 
 
-def button(words, fill):
+def button(words, width, fill):
+    """A button with its word centred; `width`: the word's width in px at 24 px."""
     return {"draw": [rect(0, 0, SIDE_W, 72, fill=fill, stroke="#ffffff"), rect(6, 6, SIDE_W - 12, 60, stroke="#c0c8d0"),
-                     text((SIDE_W - 14 * len(words)) // 2, 20, SIDE_W, 32, words)]}
+                     text((SIDE_W - width) // 2, 20, width + 4, 32, words)]}
 
 
 def led(*shapes):
@@ -110,14 +127,18 @@ def main():
         rect(30, 192, 140, 52, fill="#3a6090", stroke="#ffffff"),
         text(62, 204, 100, 30, "cards")]}
     # The card slot: the card shows from "ready" on; a yellow rim while it can be tapped, green
-    # once it has been read in.
+    # once it has been read in. From then on the base's "cards" button answers no more: the slot,
+    # drawn over the base, greys it out (its place in slot coordinates: the slot stands at 50, 20).
     keys = [{"frame": f, "visible": True} for f in range(2, 6)]
+    used = [rect(-22, 170, 144, 56, fill="#2a2e38", frames=[3, 5]),
+            rect(-20, 172, 140, 52, fill="#30343c", stroke="#4a505a", frames=[3, 5]),
+            text(12, 184, 100, 30, "cards", 24, "#68707c", frames=[3, 5])]
     clips["Symbol248_ktouch"] = {"frames": 5, "labels": {"none": 1, "ready": 2, "active": 3},
                                  "children": [child("itemSentai", "ktouchSlotItem", 2, 4, scale=0.6, visible=False,
                                                     keys=keys)],
                                  "draw": [rect(-4, -4, 108, 160, stroke="#ffd040", frames=[2, 2]),
                                           rect(-4, -4, 108, 160, stroke="#60ff90", frames=[3, 4]),
-                                          rect(-8, -8, 116, 168, stroke="#60ff90", frames=[5, 5])]}
+                                          rect(-8, -8, 116, 168, stroke="#60ff90", frames=[5, 5])] + used}
     clips["ktouchSlotItem"] = {"children": [child("ridecard", "ktouchSlotEmpty")]}
     clips["ktouchSlotEmpty"] = {}
 
@@ -131,23 +152,25 @@ def main():
     clips["ledanimationEmpty"] = {}
 
     # --- panels
-    def panel(name, row, colour, side):
-        children = [child("areaLed", "ledanimationMC", 20, 20)]
+    def panel(name, row, colour, side, button):
+        children = [child("areaLed", "ledanimationMC", *LED_AT, scale=LED_SCALE)]
         for i, (word, lit) in enumerate(row):
             cls = "ktouchCrest_" + word
-            clips[cls] = crest(lit, CREST, i)
+            clips[cls] = crest(lit, CREST, i, i + 1)
             x = CREST_X + (i % PER_ROW) * CREST_STEP
             y = CREST_ROWS_Y[i // PER_ROW]
             children.append(child("menuItem" + word[0].upper() + word[1:], cls, x, y))
         children += side
+        hint = "tap the crests 1 to %d in order, then the big %s" % (len(row), button)
         clips[name] = {"draw": [rect(0, 0, PANEL_W, PANEL_H, fill="#14161c", stroke=colour),
-                                rect(4, 4, PANEL_W - 8, PANEL_H - 8, stroke="#40444c")],
+                                rect(4, 4, PANEL_W - 8, PANEL_H - 8, stroke="#40444c"),
+                                text(*HINT_AT, 16 * len(hint), 32, hint, 24, "#d8dee8")],
                        "children": children}
 
     clips["ktouchCrest_decade"] = crest("#e02080", SIDE_W, 1)
     clips["ktouchCrest_diend"] = crest("#20b0e0", SIDE_W, 1)
-    clips["ktouchButton_summon"] = button("summon", "#305080")
-    clips["ktouchButton_back"] = button("back", "#503040")
+    clips["ktouchButton_summon"] = button("summon", 104, "#305080")
+    clips["ktouchButton_back"] = button("back", 57, "#503040")
     # The 21 panel's one big button: it completes the form, then summons.
     clips["ktouchButton_complete21"] = {"draw": [
         ellipse(-8, -8, SIDE_W + 16, SIDE_W + 16, fill="#604810"),
@@ -155,15 +178,15 @@ def main():
         ellipse(40, 40, SIDE_W - 80, SIDE_W - 80, stroke="#ffffff")]}
     # A speaker grille under it; nothing is attached to it.
     clips["ktouchGrille"] = {"draw": [rect(20, i * 24, SIDE_W - 40, 8, fill="#30343c") for i in range(4)]}
-    side_complete = [child("menuItemDecade", "ktouchCrest_decade", SIDE_X, 22),
-                     child("menuItemSelect", "ktouchButton_summon", SIDE_X, 206),
-                     child("menuItemBack", "ktouchButton_back", SIDE_X, 290)]
+    side_complete = [child("menuItemDecade", "ktouchCrest_decade", SIDE_X, 82),
+                     child("menuItemSelect", "ktouchButton_summon", BUTTONS_X, 92),
+                     child("menuItemBack", "ktouchButton_back", BUTTONS_X, 182)]
     side_diend = [dict(side_complete[0], name="menuItemDiend", **{"class": "ktouchCrest_diend"})] + side_complete[1:]
-    panel("ktouchled_completecard", COMPLETE, "#e02080", side_complete)
+    panel("ktouchled_completecard", COMPLETE, "#e02080", side_complete, "crest")
     panel("ktouchled_complete21card", COMPLETE21, "#d0a020",
-          [child("menuItemSelectOver", "ktouchButton_complete21", SIDE_X, 30),
-           child("menuItemSelect", "ktouchGrille", SIDE_X, 250)])
-    panel("ktouchled_completediendcard", DIEND, "#20b0e0", side_diend)
+          [child("menuItemSelectOver", "ktouchButton_complete21", SIDE_X, 82),
+           child("menuItemSelect", "ktouchGrille", BUTTONS_X, 130)], "button")
+    panel("ktouchled_completediendcard", DIEND, "#20b0e0", side_diend, "crest")
 
     # --- LED pictures (drawn in the 300 x 340 screen)
     magenta, gold, cyan = "#ff40a0", "#f0c030", "#40d0ff"

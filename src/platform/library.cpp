@@ -118,16 +118,28 @@ std::string substitute(std::string s, const std::map<std::string, std::string>& 
 }
 
 // A table value as a reader reads it: words split where a capital follows a small letter or a
-// digit, the first letter a capital ("kuugaTitan" reads "Kuuga Titan", "agitoEX" "Agito EX").
-std::string titleOf(const std::string& value) {
-    std::string out;
+// digit, the first letter a capital ("kuugaTitan" reads "Kuuga Titan", "agitoEX" "Agito EX"). A
+// word that `readings` holds (small letters) is read as it says: a run-together word the split
+// cannot find ("darkdecade" reads "Dark Decade").
+std::string titleOf(const std::string& value, const std::map<std::string, std::string>& readings) {
+    std::vector<std::string> words(1);
     for (size_t i = 0; i < value.size(); ++i) {
         char c = value[i];
-        if (c == '_') c = ' ';
         auto before = static_cast<unsigned char>(i > 0 ? value[i - 1] : ' ');
         bool hump = i > 0 && std::isupper(static_cast<unsigned char>(c)) && (std::islower(before) || std::isdigit(before));
-        if (hump) out += ' ';
-        out += out.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        if ((c == '_' || hump) && !words.back().empty()) words.emplace_back();
+        if (c != '_') words.back() += c;
+    }
+    std::string out;
+    for (const std::string& word : words) {
+        if (word.empty()) continue;
+        std::string key;
+        for (char c : word) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        auto it = readings.find(key);
+        std::string shown = it != readings.end() ? it->second : word;
+        if (out.empty()) shown[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(shown[0])));
+        else out += ' ';
+        out += shown;
     }
     return out;
 }
@@ -329,7 +341,7 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
         for (const auto& fam : root["families"]) {
             Where fw = w.at("families[" + std::to_string(i++) + "]");
             object(fam, fw);
-            onlyKeys(fam, fw, {"table", "column", "prefix", "suffix", "template", "durationColumn"});
+            onlyKeys(fam, fw, {"table", "column", "prefix", "suffix", "template", "durationColumn", "titles"});
             auto tablePath = path.parent_path() / text(fam, "table", fw, true);
             // A problem of the table is told under the family's field that led to it.
             auto inField = [&fw](const char* field, const auto& fn) {
@@ -348,13 +360,38 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
             if (tmpl.empty() == durationColumn.empty()) fw.fail("give either a template (clips) or a durationColumn (sounds)");
             if (!tmpl.empty() && !templates.contains(tmpl)) fw.at("template").fail("no template \"" + tmpl + "\"");
             size_t dcol = durationColumn.empty() ? 0 : inField("durationColumn", [&] { return table.column(durationColumn); });
+            // The readings of run-together words for {title}: a table of `word` and `reading`.
+            std::map<std::string, std::string> readings;
+            if (std::string titles = text(fam, "titles", fw); !titles.empty()) {
+                if (tmpl.empty()) fw.at("titles").fail("is for clips made from a template");
+                inField("titles", [&] {
+                    const Table& t = *this->table(path.parent_path() / titles);
+                    size_t word = t.column("word"), reading = t.column("reading");
+                    for (size_t r = 0; r < t.rows.size(); ++r) {
+                        const std::string& key = t.rows[r][word];
+                        std::string problem = t.where(r);
+                        if (key.empty() || t.rows[r][reading].empty()) {
+                            problem += ": a word and its reading are both needed";
+                            throw LibraryError(problem);
+                        }
+                        if (std::any_of(key.begin(), key.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); })) {
+                            problem += ": the word \"";
+                            problem += key;
+                            problem += "\" is matched in small letters: write it so";
+                            throw LibraryError(problem);
+                        }
+                        readings[key] = t.rows[r][reading];
+                    }
+                    return 0;
+                });
+            }
             for (size_t r = 0; r < table.rows.size(); ++r) {
                 const std::string& value = table.rows[r][col];
                 if (value.empty()) continue;
                 std::string name = prefix + value + suffix;
                 try {
                     if (!tmpl.empty()) {
-                        addClip(parseClip(name, templates[tmpl], file, {{"name", value}, {"title", titleOf(value)}, {"class", name}}));
+                        addClip(parseClip(name, templates[tmpl], file, {{"name", value}, {"title", titleOf(value, readings)}, {"class", name}}));
                     } else {
                         const std::string& d = table.rows[r][dcol];
                         char* end = nullptr;

@@ -438,9 +438,15 @@ void Stage::release(Point p) {
 }
 
 Point Stage::drawnCentre(const DisplayObject& object) const {
+    auto box = drawnBox(object);
+    return box ? Point{(box->first.x + box->second.x) / 2, (box->first.y + box->second.y) / 2} : object.localToGlobal({0, 0});
+}
+
+std::optional<std::pair<Point, Point>> Stage::drawnBox(const DisplayObject& object) const {
     Box box;
     boundsOf(object, object.parent() ? object.parent()->stageMatrix() : Matrix{}, box);
-    return box.any ? Point{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2} : object.localToGlobal({0, 0});
+    if (!box.any) return std::nullopt;
+    return std::pair{Point{box.x0, box.y0}, Point{box.x1, box.y1}};
 }
 
 bool Stage::tapOn(DisplayObject& target) {

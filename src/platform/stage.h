@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend.h"
@@ -70,6 +72,8 @@ public:
     // The centre of the stage box around what the object and its visible children draw; its own
     // origin when nothing is drawn. Where tapOn acts.
     [[nodiscard]] Point drawnCentre(const DisplayObject& object) const;
+    // That stage box itself, top left and bottom right; none when nothing is drawn.
+    [[nodiscard]] std::optional<std::pair<Point, Point>> drawnBox(const DisplayObject& object) const;
     // The topmost visible, input-enabled object under the point, or null.
     [[nodiscard]] DisplayObject* hitTest(Point p) const;
     // Whole-screen listeners: run after the clips' own handlers, for every event of that type.

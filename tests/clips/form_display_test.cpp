@@ -80,4 +80,20 @@ TEST(Clips_FormDisplay, ShowsEveryFormAskedForAndKeepsItForAnUnknownOne) {
     EXPECT_EQ(display.content()->className(), "formbase_diendcomplete");
 }
 
+// Before any pick the display stands for the start belt, whose base form is "decade": its first
+// clip draws what the form picture "decade" draws, shape for shape.
+TEST(Clips_FormDisplay, DrawsTheStartBeltsBaseFormBeforeAnyPick) {
+    World w;
+    auto& display = w.stage->root()->child<Symbol5_legend>("areaForm");
+    const auto& shown = display.content()->clipClass().shapes;
+    const auto& decade = w.library.clipClass("formbase_decade")->shapes;
+    ASSERT_EQ(shown.size(), decade.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const platform::Shape &a = shown[i], &b = decade[i];
+        EXPECT_TRUE(a.kind == b.kind && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.fill == b.fill &&
+                    a.stroke == b.stroke && a.text == b.text && a.size == b.size && a.first == b.first && a.last == b.last)
+            << "shape " << i;
+    }
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 // by a rule or a table, and none of the names that must stay absent.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "app/behaviours.h"
@@ -129,3 +131,39 @@ TEST_F(ShippedLibrary, HoldsNoneOfTheAbsentNames) {
 }
 
 }  // namespace
+
+// The run-together words of titles.tsv are drawn as the table reads them, on every clip of the
+// library, whether a family, the menu generator or a hand-made drawing writes the name.
+TEST_F(ShippedLibrary, DrawsNoRunTogetherWordOfTheTitlesTable) {
+    auto table = platform::readTable(kTables / "titles.tsv");
+    std::map<std::string, std::string> readings;
+    for (const auto& row : table.rows) readings[row[table.column("word")]] = row[table.column("reading")];
+    std::vector<std::string> found;
+    for (const std::string& c : library.clipNames())
+        for (const platform::Shape& s : library.clipClass(c)->shapes) {
+            std::string word, key;
+            for (char ch : s.text + " ") {
+                if (std::isalnum(static_cast<unsigned char>(ch))) {
+                    word += ch;
+                    key += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                } else {
+                    // "ZX" is the reading of "zx" itself; "Zx" or "Darkdecade" is not.
+                    if (auto it = readings.find(key); it != readings.end() && it->second != word) found.push_back(c + ": " + s.text);
+                    word.clear();
+                    key.clear();
+                }
+            }
+        }
+    EXPECT_EQ(found, std::vector<std::string>{});
+    const std::pair<const char*, const char*> shown[] = {
+        {"formbase_darkdecade", "Dark Decade"},         {"formbase_decadecomplete21", "Decade Complete 21"},
+        {"formbase_decadelegendary", "Decade Legendary"}, {"menuitem_completediendcard", "Complete Diend"},
+        {"logoeffecttext_thebee", "The Bee"},            {"menuitem_blackrxRobo", "Black RX Robo"},
+    };
+    for (const auto& [cls, text] : shown) {
+        ASSERT_TRUE(isClip(cls)) << cls;
+        bool drawn = false;
+        for (const platform::Shape& s : library.clipClass(cls)->shapes) drawn = drawn || s.text == text;
+        EXPECT_TRUE(drawn) << cls << " draws no \"" << text << "\"";
+    }
+}

@@ -123,6 +123,54 @@ TEST(Library, FamiliesGenerateClassesAndSoundsFromTables) {
     std::filesystem::remove_all(dir);
 }
 
+// {title} with a table of readings: a run-together word as the table reads it, wherever it stands
+// in the value and however its first letter is written; the other words split as before.
+TEST(Library, TitlesReadRunTogetherWordsAsTheirTableSays) {
+    auto dir = std::filesystem::temp_directory_path() / ("cardbelt_lib_titles_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "forms.tsv") << "form\ndarkdecade\nblackrxRobo\ntheBeeMasked\nheisei1Finish\nkuuga\nzx_fa\n";
+    std::ofstream(dir / "titles.tsv") << "word\treading\ndarkdecade\tDark Decade\nblackrx\tBlack RX\nheisei1\tHeisei 1\nzx\tZX\n";
+    std::ofstream(dir / "capital.tsv") << "word\treading\nDarkdecade\tDark Decade\n";
+    std::ofstream(dir / "short.tsv") << "word\treading\nzx\t\n";
+    const std::string tmpl = R"("templates": {"f": {"draw": [{"shape": "text", "text": "{title}"}]}})";
+    auto family = [&](const std::string& titles, const std::string& more = R"("template": "f")") {
+        return "{" + tmpl + R"(, "families": [{"table": "forms.tsv", "column": "form", "prefix": "f_", )" + more +
+               R"(, "titles": ")" + titles + R"("}]})";
+    };
+    platform::Library lib;
+    lib.loadString(family("titles.tsv"), dir / "lib.json");
+    const std::pair<const char*, const char*> read[] = {{"f_darkdecade", "Dark Decade"}, {"f_blackrxRobo", "Black RX Robo"},
+                                                        {"f_theBeeMasked", "The Bee Masked"}, {"f_heisei1Finish", "Heisei 1 Finish"},
+                                                        {"f_kuuga", "Kuuga"}, {"f_zx_fa", "ZX fa"}};
+    for (const auto& [cls, title] : read) {
+        ASSERT_NE(lib.clipClass(cls), nullptr) << cls;
+        EXPECT_EQ(lib.clipClass(cls)->shapes[0].text, title) << cls;
+    }
+    const BadData bad[] = {
+        {"capital.tsv", "capital.tsv:2: the word \"Darkdecade\" is matched in small letters"},
+        {"short.tsv", "short.tsv:2: a word and its reading are both needed"},
+        {"none.tsv", "none.tsv"},
+    };
+    for (const auto& c : bad) {
+        platform::Library other;
+        try {
+            other.loadString(family(c.json), dir / "lib.json");
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const platform::LibraryError& e) {
+            EXPECT_NE(std::string(e.what()).find("families[0].titles: "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what() << "\nwanted: " << c.message;
+        }
+    }
+    try {
+        platform::Library sounds;
+        sounds.loadString(family("titles.tsv", R"("durationColumn": "form")"), dir / "lib.json");
+        ADD_FAILURE() << "a sound family took readings";
+    } catch (const platform::LibraryError& e) {
+        EXPECT_NE(std::string(e.what()).find("families[0].titles: is for clips made from a template"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Library, ATableIsReadOnceForAllItsUsers) {
     auto dir = std::filesystem::temp_directory_path() / ("cardbelt_lib_once_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

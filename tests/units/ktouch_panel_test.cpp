@@ -162,6 +162,34 @@ TEST(KtouchLibrary, EveryShippedPanelPlacesItsCrestsAndButtons) {
     }
 }
 
+// The order shows on the panel: each crest of the row carries its place in the row, dark and lit,
+// in the order the panel accepts them, and the panel says what to do: the crests 1 to the last in
+// order, then the transformation button, a big crest where it is one, a big button on the panel
+// without a crest outside the row.
+TEST(KtouchLibrary, EveryShippedPanelNumbersItsCrestsInRowOrderAndSaysWhatToDo) {
+    KtouchWorld w;
+    auto texts = [&](const std::string& cls, int frame) {
+        Strings out;
+        for (const platform::Shape& s : w.library.clipClass(cls)->shapes)
+            if (s.kind == platform::Shape::Kind::Text && s.shownOn(frame)) out.push_back(s.text);
+        return out;
+    };
+    for (const PanelStyle& style : PanelStyle::panels()) {
+        const auto* panel = w.library.clipClass(style.className);
+        for (size_t k = 0; k < style.row.size(); ++k) {
+            const std::string crest = panel->placement(style.row[k].crest)->className;
+            for (int frame : {1, 2}) EXPECT_EQ(texts(crest, frame), Strings{std::to_string(k + 1)}) << crest << " frame " << frame;
+        }
+        if (style.outside) {
+            EXPECT_EQ(texts(panel->placement(style.outside->crest)->className, 1), Strings{});
+        }
+        const std::string big = style.outside ? "crest" : "button";
+        EXPECT_EQ(texts(style.className, 1),
+                  Strings{"tap the crests 1 to " + std::to_string(style.row.size()) + " in order, then the big " + big})
+            << style.className;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, EachPanel, ::testing::ValuesIn(panels),
                          [](const auto& info) { return std::string(info.param.unit); });
 
