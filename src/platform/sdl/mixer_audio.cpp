@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <numbers>
 #include <stdexcept>
@@ -33,9 +34,14 @@ MixerAudio::MixerAudio(VoiceMaker* voices, size_t budgetBytes) : voices_(voices)
     Mix_QuerySpec(&rate_, &format, &channels);
     outChannels_ = channels;
     slots_.resize(static_cast<size_t>(Mix_AllocateChannels(32)));
+    Mix_SetPostMix(&MixerAudio::afterMix, this);
+    if (voices_)
+        voices_->onReady([this](const std::string& name, const std::filesystem::path& file) { voiceMade(name, file.string()); });
 }
 
 MixerAudio::~MixerAudio() {
+    if (voices_) voices_->onReady({});
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& s : slots_) release(s);
     Mix_CloseAudio();
@@ -72,6 +78,16 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::tone(const std::string& na
     return p;
 }
 
+std::shared_ptr<MixerAudio::Period> MixerAudio::decode(const std::string& file, int64_t durationMs) const {
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 0) : nullptr;
+    if (in) SDL_RWclose(in);
+    if (!chunk) return nullptr;
+    auto p = fitted(chunk->abuf, chunk->alen, durationMs);
+    Mix_FreeChunk(chunk);
+    return p;
+}
+
 std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass& sound) {
     auto it = periods_.find(sound.name);
     if (it != periods_.end()) uses_.splice(uses_.begin(), uses_, it->second.use);  // played again: most recent
@@ -83,12 +99,7 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass&
         if (auto voice = voices_->voiceFor(sound.name, sound.durationMs)) file = voice->string();
     }
     if (!file.empty()) {
-        SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-        Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 0) : nullptr;
-        if (in) SDL_RWclose(in);
-        if (chunk) {
-            auto p = fitted(chunk->abuf, chunk->alen, sound.durationMs);
-            Mix_FreeChunk(chunk);
+        if (auto p = decode(file, sound.durationMs)) {
             keep(sound.name, p);
             return p;
         }
@@ -102,6 +113,40 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass&
     auto p = tone(sound.name, sound.durationMs);
     keep(sound.name, p);
     return p;
+}
+
+void MixerAudio::voiceMade(const std::string& soundName, const std::string& file) {
+    // On the voice maker's worker: decoded here only when a loop is waiting for it.
+    int64_t durationMs = -1;
+    {
+        std::lock_guard lock(swapMutex_);
+        for (const auto& s : swaps_)
+            if (s->name == soundName && !s->voice) durationMs = s->durationMs;
+    }
+    if (durationMs < 0) return;
+    std::shared_ptr<const Period> voice = decode(file, durationMs);
+    if (!voice) return;
+    std::lock_guard lock(swapMutex_);
+    for (const auto& s : swaps_)
+        if (s->name == soundName && s->durationMs == durationMs && !s->voice) {
+            s->voice = voice;
+            swapDue_.store(true, std::memory_order_release);
+        }
+}
+
+void MixerAudio::afterMix(void* self, uint8_t*, int) {
+    // The audio thread, between two buffers: no channel is being mixed, so a chunk's start can
+    // change; the mixer reads it again when it begins the next repeat.
+    auto* mixer = static_cast<MixerAudio*>(self);
+    if (!mixer->swapDue_.load(std::memory_order_acquire)) return;
+    std::unique_lock lock(mixer->swapMutex_, std::try_to_lock);
+    if (!lock.owns_lock()) return;  // held a moment by another thread: the next buffer swaps
+    for (const auto& s : mixer->swaps_) {
+        if (!s->voice || s->swapped) continue;
+        s->chunk->abuf = const_cast<uint8_t*>(s->voice->pcm.data()) + s->skip;
+        s->swapped = true;
+    }
+    mixer->swapDue_.store(false, std::memory_order_relaxed);
 }
 
 void MixerAudio::keep(const std::string& name, std::shared_ptr<const Period> period) {
@@ -138,6 +183,11 @@ void MixerAudio::trim() {
 }
 
 void MixerAudio::release(Slot& slot) {
+    if (slot.swap) {
+        std::lock_guard lock(swapMutex_);
+        std::erase(swaps_, slot.swap);
+        slot.swap.reset();
+    }
     if (slot.chunk) Mix_FreeChunk(slot.chunk);  // made by QuickLoad: frees only the header
     slot.chunk = nullptr;
     slot.period.reset();
@@ -175,6 +225,27 @@ bool MixerAudio::play(int channel, const SoundClass& sound, int64_t offsetMs, in
     }
     slot.channel = channel;
     slotOf_[channel] = index;
+    if (period->placeholder) ++tonesPlayed_;
+    if (period->placeholder && voices_ && repeatCount > 1) {
+        auto swap = std::make_shared<Swap>();
+        swap->name = sound.name;
+        swap->durationMs = sound.durationMs;
+        swap->chunk = slot.chunk;
+        swap->skip = skip;
+        {
+            std::lock_guard lock(swapMutex_);
+            swaps_.push_back(swap);
+        }
+        slot.swap = swap;
+        // Made between the ask above and now, the voice was told of before this loop listened.
+        if (auto file = voices_->voiceFor(sound.name, sound.durationMs)) {
+            if (std::shared_ptr<const Period> voice = decode(file->string(), sound.durationMs)) {
+                std::lock_guard lock(swapMutex_);
+                swap->voice = std::move(voice);
+                swapDue_.store(true, std::memory_order_release);
+            }
+        }
+    }
     return true;
 }
 
