@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <chrono>
 #include <cmath>
@@ -184,6 +185,7 @@ TEST_F(MixerAudioTest, ALoopStartedOnTheToneSaysItsVoiceFromTheNextRepeat) {
     using Clock = std::chrono::steady_clock;
     constexpr int kRepeatMs = 1000;
     double readyMs = 0;
+    std::filesystem::path voiceFile;
     {
         platform::sdl::VoiceMaker voices(dir / "voices");
         MixerAudio audio(&voices);
@@ -202,6 +204,7 @@ TEST_F(MixerAudioTest, ALoopStartedOnTheToneSaysItsVoiceFromTheNextRepeat) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         audio.stop(1);
+        voiceFile = voices.voiceFor(loop.name, loop.durationMs).value_or("");
     }
     sdltest::useHeadlessDrivers();
     unsetenv("SDL_DISKAUDIOFILE");
@@ -228,6 +231,27 @@ TEST_F(MixerAudioTest, ALoopStartedOnTheToneSaysItsVoiceFromTheNextRepeat) {
     EXPECT_LE(first, next) << "ready after " << readyMs << " ms";
     for (int k = first; k < repeats; ++k) EXPECT_TRUE(isVoice(k)) << "repeat " << k << " is not the voice";
     for (int k = 0; k < first; ++k) EXPECT_TRUE(isTone(k)) << "repeat " << k << " is neither";
+
+    // What is said is the voice file, at its pitch and pace: the repeat follows SDL's own
+    // conversion of the file to the device's format closely.
+    ASSERT_FALSE(voiceFile.empty());
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+    ASSERT_EQ(Mix_OpenAudioDevice(48000, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0);
+    Mix_Chunk* chunk = Mix_LoadWAV(voiceFile.c_str());
+    ASSERT_TRUE(chunk) << Mix_GetError();
+    std::vector<int16_t> converted(chunk->alen / 4);
+    for (size_t i = 0; i < converted.size(); ++i) std::memcpy(&converted[i], chunk->abuf + 4 * i, 2);
+    Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const size_t at = start + static_cast<size_t>(first) * 48 * kRepeatMs;
+    const size_t n = std::min<size_t>(converted.size(), 48 * kRepeatMs);
+    double xy = 0, xx = 0, yy = 0;
+    for (size_t i = 0; i < n; ++i) {
+        double x = pcm[at + i], y = converted[i];
+        xy += x * y, xx += x * x, yy += y * y;
+    }
+    EXPECT_GT(xy / std::sqrt(xx * yy), 0.95) << "the repeat is not the voice file";
 }
 
 // The voices of every sound without a file in the shipped library, made once for the suite as the

@@ -82,6 +82,7 @@ private:
     // The sound of a file in the device's format, fitted to the duration; null when it does not
     // decode (SDL's reason is then in Mix_GetError on this thread). Any thread.
     std::shared_ptr<Period> decode(const std::string& file, int64_t durationMs) const;
+    std::shared_ptr<Period> decodeVoice(const std::string& file, int64_t durationMs) const;
     void voiceMade(const std::string& soundName, const std::string& file);
     static void afterMix(void* self, uint8_t* stream, int len);
     void keep(const std::string& name, std::shared_ptr<const Period> period);
@@ -94,6 +95,7 @@ private:
     VoiceMaker* voices_;
     int rate_ = 48000;
     int outChannels_ = 2;
+    uint16_t format_ = 0;
     size_t budget_;
     std::map<std::string, Cached, std::less<>> periods_;
     std::list<std::string> uses_;  // cached names, most recently played first
