@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -197,6 +198,9 @@ VoiceMaker::~VoiceMaker() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         queue_.clear();
+        // A voice half made is not waited for: at idle priority on a busy machine it could take
+        // seconds. Its program is still unreaped here, so its id is still its own.
+        for (pid_t child : children_) kill(child, SIGKILL);
     }
     wake_.notify_all();
     for (auto& w : workers_) w.join();
@@ -310,7 +314,7 @@ void VoiceMaker::work() {
         lock.lock();
         if (ok) entry.state = State::Ready;
         else if (entry.state != State::Ready) entry.state = State::Failed;
-        if (!ok && !warned_) {
+        if (!ok && !warned_ && !stopping_) {
             warned_ = true;
             std::cerr << "cardbelt: could not make a spoken placeholder with " << program_ << " in " << folder_.string()
                       << "; such sounds play as tones\n";
@@ -372,9 +376,24 @@ bool VoiceMaker::speak(const std::string& words, int rate, const std::filesystem
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    int failed = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) failed = 1;
+        else failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        if (!failed) children_.insert(pid);
+    }
     posix_spawn_file_actions_destroy(&actions);
     if (failed) return false;
+    // Waited for without reaping, then taken out of children_, then reaped: the destructor's kill
+    // never reaches an id that another process may have been given since.
+    siginfo_t info{};
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    {
+        std::lock_guard lock(mutex_);
+        children_.erase(pid);
+    }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

@@ -5,6 +5,8 @@
 // never blocks the run loop. A voice is cut of its silence at both ends and, when still longer
 // than the sound's duration, said again faster (up to kFastestRate words a minute), so it is
 // heard whole.
+#include <sys/types.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -13,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -96,6 +99,7 @@ private:
     };
     std::map<std::string, Entry, std::less<>> states_;
     std::deque<std::string> queue_;
+    std::set<pid_t> children_;  // espeak-ng runs not yet reaped
     int busy_ = 0;  // workers making a voice
     bool stopping_ = false;
     bool warned_ = false;
