@@ -254,45 +254,38 @@ TEST_F(MixerAudioTest, ALoopStartedOnTheToneSaysItsVoiceFromTheNextRepeat) {
     EXPECT_GT(xy / std::sqrt(xx * yy), 0.95) << "the repeat is not the voice file";
 }
 
-// The voices of every sound without a file in the shipped library, made once for the suite as the
-// window program makes them.
-class LibraryVoices : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        sdltest::useHeadlessDrivers();
-        ASSERT_TRUE(std::filesystem::exists("/usr/bin/espeak-ng")) << "espeak-ng is not installed (scripts/setup.sh installs it)";
-        app::loadLibrary(library(), CARDBELT_LIBRARY_DIR);
-        wanted() = platform::sdl::placeholderSounds(library());
-        folder() = std::filesystem::temp_directory_path() / ("cardbelt_sdl_tests_" + std::to_string(::getpid())) / "LibraryVoices";
-        std::filesystem::remove_all(folder());
-        platform::sdl::VoiceMaker voices(folder());
-        voices.prefetch(wanted());
+// Every placeholder voice of the shipped library, made as the window program makes them (all queued
+// ahead of need):
+// - at least 95% end within their sound's duration (the rest are the longest names on the
+//   shortest sounds, said at the fastest pace that stays intelligible), so a play is heard
+//   whole, not cut mid-word;
+// - a later start with the cache filled, the real mixer over a new voice maker, plays every
+//   sound's voice at its first play, and no tone, before the maker's workers have looked at
+//   anything.
+TEST(Voice, TheLibrarysVoicesEndWithinTheirDurationAndALaterStartPlaysEachAtItsFirstPlay) {
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/espeak-ng")) << "espeak-ng is not installed (scripts/setup.sh installs it)";
+    sdltest::useHeadlessDrivers();
+    platform::Library library;
+    app::loadLibrary(library, CARDBELT_LIBRARY_DIR);
+    const auto wanted = platform::sdl::placeholderSounds(library);
+    ASSERT_GT(wanted.size(), 600u);
+    auto dir = sdltest::scratch();
+    {
+        platform::sdl::VoiceMaker voices(dir / "voices");
+        voices.prefetch(wanted);
         voices.waitIdle();
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(folder()); }
-    static platform::Library& library() {
-        static platform::Library l;
-        return l;
-    }
-    static std::vector<platform::sdl::VoiceMaker::Wanted>& wanted() {
-        static std::vector<platform::sdl::VoiceMaker::Wanted> w;
-        return w;
-    }
-    static std::filesystem::path& folder() {
-        static std::filesystem::path f;
-        return f;
-    }
-};
 
-// At least 95% end within their sound's duration (the rest are the longest names on the shortest
-// sounds, said at the fastest pace that stays intelligible), so a play is heard whole, not cut
-// mid-word.
-TEST_F(LibraryVoices, EndWithinTheirDuration) {
-    ASSERT_GT(wanted().size(), 600u);
-    platform::sdl::VoiceMaker voices(folder());
+    platform::sdl::VoiceMaker voices(dir / "voices");
+    MixerAudio audio(&voices);
+    voices.prefetch(wanted);
+    int ch = 0;
     size_t within = 0;
     std::string over;
-    for (const auto& w : wanted()) {
+    for (const auto& w : wanted) {
+        ASSERT_TRUE(audio.play(++ch, *library.soundClass(w.soundName), 0, 1));
+        audio.stop(ch);
+        ASSERT_EQ(audio.tonesPlayed(), 0) << w.soundName << ": its first play was the tone";
         auto file = voices.voiceFor(w.soundName, w.durationMs);
         ASSERT_TRUE(file) << w.soundName << ": no voice made";
         auto ms = platform::sdl::wavLengthMs(*file);
@@ -301,27 +294,12 @@ TEST_F(LibraryVoices, EndWithinTheirDuration) {
         if (*ms <= static_cast<double>(w.durationMs)) ++within;
         else over += " " + w.soundName + " (" + std::to_string(static_cast<int>(*ms)) + " of " + std::to_string(w.durationMs) + " ms)";
     }
-    double share = static_cast<double>(within) / static_cast<double>(wanted().size());
-    RecordProperty("within", std::to_string(within) + "/" + std::to_string(wanted().size()));
-    std::cout << within << " of " << wanted().size() << " placeholder voices end within their duration;"
+    EXPECT_EQ(audio.decodes(), static_cast<int64_t>(wanted.size()));
+    double share = static_cast<double>(within) / static_cast<double>(wanted.size());
+    RecordProperty("within", std::to_string(within) + "/" + std::to_string(wanted.size()));
+    std::cout << within << " of " << wanted.size() << " placeholder voices end within their duration;"
               << (over.empty() ? " none is longer" : " longer:" + over) << '\n';
     EXPECT_GE(share, 0.95);
-}
-
-// A later start with the cache filled: the real mixer over a new voice maker plays every sound's
-// voice at its first play, and no tone, before the maker's workers have looked at anything (the
-// whole library queued ahead of need, as the window program queues it).
-TEST_F(LibraryVoices, WithTheCacheFilledEverySoundsFirstPlayIsItsVoice) {
-    platform::sdl::VoiceMaker voices(folder());
-    MixerAudio audio(&voices);
-    voices.prefetch(wanted());
-    int ch = 0;
-    for (const auto& w : wanted()) {
-        ASSERT_TRUE(audio.play(++ch, *library().soundClass(w.soundName), 0, 1));
-        audio.stop(ch);
-        ASSERT_EQ(audio.tonesPlayed(), 0) << w.soundName << ": its first play was the tone";
-    }
-    EXPECT_EQ(audio.decodes(), static_cast<int64_t>(wanted().size()));
 }
 
 }  // namespace

@@ -33,7 +33,14 @@ TEST(VoiceNotice, WhenNoVoiceCanBeMadeOneLineAtStartSaysSoundsPlayAsTones) {
     for (const Case& c : cases) {
         auto dir = sdltest::scratch();
         // The offscreen driver's graphics libraries leave allocations a leak check cannot attribute.
-        std::string env = c.noCache ? "-u HOME -u XDG_CACHE_HOME " : "XDG_CACHE_HOME='" + dir.string() + "' ";
+        std::string env;
+        if (c.noCache) {
+            env = "-u HOME -u XDG_CACHE_HOME ";
+        } else {
+            env = "XDG_CACHE_HOME='";
+            env += dir.string();
+            env += "' ";
+        }
         env += "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
         if (c.noEspeak) env += " PATH=/nonexistent";
         EXPECT_EQ(sdltest::runProgram(env, "--quit-after 300", dir), 0) << env << ": " << slurp(dir / "err.txt");

@@ -182,7 +182,10 @@ std::optional<double> wavLengthMs(const std::filesystem::path& file) {
 
 VoiceMaker::VoiceMaker(std::filesystem::path folder, std::string program, int workers)
     : folder_(std::move(folder)), program_(findProgram(program)) {
-    if (program_.empty()) unavailable_ = program + " was not found on PATH";
+    if (program_.empty()) {
+        unavailable_ = program;
+        unavailable_ += " was not found on PATH";
+    }
     if (folder_.empty()) {
         if (!unavailable_.empty()) unavailable_ += " and ";
         unavailable_ += "neither HOME nor XDG_CACHE_HOME is set (no folder to keep voices in)";
@@ -303,8 +306,11 @@ void VoiceMaker::work() {
         bool ok = std::filesystem::is_regular_file(file, ec);  // made by an earlier run
         if (!ok) {
             std::filesystem::create_directories(folder_, ec);
-            // Each worker writes its own part file; the rename makes the voice appear whole.
+            // A part file of this process (two starts at once may make the same voice); the
+            // rename makes the voice appear whole.
             auto part = file;
+            part += ".";
+            part += std::to_string(getpid());
             part += ".part";
             ok = make(sound, part);
             if (ok) std::filesystem::rename(part, file, ec);
