@@ -136,10 +136,8 @@ int screenshot(const Args& args) {
 int window(const Args& args) {
     platform::Library library;
     app::loadLibrary(library, args.library);
-    // Spoken placeholders for the sounds without a file are made in the background when first played
-    // (a tone stands in meanwhile) and kept on disk; none is made ahead, so a first start costs no
-    // more than any other and a window left open costs nothing. Outlives the sound device, which
-    // asks it for voices.
+    // Spoken placeholders for the sounds without a file, kept on disk. Outlives the sound device,
+    // which asks it for voices.
     platform::sdl::VoiceMaker voices(platform::sdl::voiceCacheFolder());
     DeviceAudio audio;
     platform::sdl::CurlHttp http;
@@ -174,7 +172,15 @@ int window(const Args& args) {
             noDevice = e.what();
         }
     });
-    if (!noDevice.empty()) std::cerr << "cardbelt: no audio device (" << noDevice << "); running silent\n";
+    if (!noDevice.empty()) {
+        std::cerr << "cardbelt: no audio device (" << noDevice << "); running silent\n";
+    } else if (!voices.unavailable().empty()) {
+        std::cerr << "cardbelt: " << voices.unavailable() << ", so sounds without a file play as tones\n";
+    } else {
+        // Every voice the library may play is made now, on time no one else wants, so that a
+        // first start says them too; on later starts each one is only looked for on disk.
+        voices.prefetch(platform::sdl::placeholderSounds(library));
+    }
     PrintLog log;
     stage.setObserver(&log);
     stage.start(args.root);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <numbers>
 #include <stdexcept>
@@ -31,11 +32,17 @@ MixerAudio::MixerAudio(VoiceMaker* voices, size_t budgetBytes) : voices_(voices)
     int channels = 2;
     Uint16 format = 0;
     Mix_QuerySpec(&rate_, &format, &channels);
+    format_ = format;
     outChannels_ = channels;
     slots_.resize(static_cast<size_t>(Mix_AllocateChannels(32)));
+    Mix_SetPostMix(&MixerAudio::afterMix, this);
+    if (voices_)
+        voices_->onReady([this](const std::string& name, const std::filesystem::path& file) { voiceMade(name, file.string()); });
 }
 
 MixerAudio::~MixerAudio() {
+    if (voices_) voices_->onReady({});
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& s : slots_) release(s);
     Mix_CloseAudio();
@@ -72,6 +79,54 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::tone(const std::string& na
     return p;
 }
 
+std::shared_ptr<MixerAudio::Period> MixerAudio::decode(const std::string& file, int64_t durationMs) const {
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 0) : nullptr;
+    if (in) SDL_RWclose(in);
+    if (!chunk) return nullptr;
+    auto p = fitted(chunk->abuf, chunk->alen, durationMs);
+    Mix_FreeChunk(chunk);
+    return p;
+}
+
+std::shared_ptr<MixerAudio::Period> MixerAudio::decodeVoice(const std::string& file, int64_t durationMs) const {
+    // A voice is 16-bit PCM at espeak-ng's rate: read as it is and taken to the device's rate by
+    // linear interpolation, at a tenth of the time SDL's converter takes, so that a first play of
+    // a voice on disk costs well under a millisecond. Anything else goes through SDL_mixer.
+    SDL_AudioSpec spec{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return decode(file, durationMs);
+    if (spec.format != AUDIO_S16SYS || format_ != AUDIO_S16SYS || spec.channels < 1 || spec.channels > 2 || spec.freq <= 0) {
+        SDL_FreeWAV(buf);
+        return decode(file, durationMs);
+    }
+    auto p = std::make_shared<Period>();
+    const size_t outChannels = static_cast<size_t>(outChannels_), inChannels = spec.channels;
+    const size_t outFrames = static_cast<size_t>(durationMs) * static_cast<size_t>(rate_) / 1000;
+    p->pcm.assign(outFrames * 2 * outChannels, 0);
+    std::vector<int16_t> in(len / 2);
+    std::memcpy(in.data(), buf, in.size() * 2);
+    SDL_FreeWAV(buf);
+    const size_t inFrames = in.size() / inChannels;
+    std::vector<int16_t> out(outFrames * outChannels);
+    // Input position of each output frame in 32.32 fixed point.
+    const uint64_t step = (static_cast<uint64_t>(spec.freq) << 32) / static_cast<uint64_t>(rate_);
+    uint64_t pos = 0;
+    for (size_t i = 0; i < outFrames; ++i, pos += step) {
+        size_t j = static_cast<size_t>(pos >> 32);
+        if (j + 1 >= inFrames) break;
+        auto f = static_cast<int64_t>((pos >> 16) & 0xffff);  // the fraction, in 16 bits
+        for (size_t c = 0; c < outChannels; ++c) {
+            size_t from = std::min(c, inChannels - 1);
+            int64_t a = in[j * inChannels + from], b = in[(j + 1) * inChannels + from];
+            out[i * outChannels + c] = static_cast<int16_t>(a + (((b - a) * f) >> 16));
+        }
+    }
+    std::memcpy(p->pcm.data(), out.data(), out.size() * 2);
+    return p;
+}
+
 std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass& sound) {
     auto it = periods_.find(sound.name);
     if (it != periods_.end()) uses_.splice(uses_.begin(), uses_, it->second.use);  // played again: most recent
@@ -79,16 +134,12 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass&
 
     std::string file = sound.audioFile;
     bool real = !file.empty() && !reported_.count(sound.name);
+    bool voice = false;
     if (!real && voices_) {
-        if (auto voice = voices_->voiceFor(sound.name, sound.durationMs)) file = voice->string();
+        if (auto made = voices_->voiceFor(sound.name, sound.durationMs)) file = made->string(), voice = true;
     }
     if (!file.empty()) {
-        SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-        Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 0) : nullptr;
-        if (in) SDL_RWclose(in);
-        if (chunk) {
-            auto p = fitted(chunk->abuf, chunk->alen, sound.durationMs);
-            Mix_FreeChunk(chunk);
+        if (auto p = voice ? decodeVoice(file, sound.durationMs) : decode(file, sound.durationMs)) {
             keep(sound.name, p);
             return p;
         }
@@ -102,6 +153,40 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass&
     auto p = tone(sound.name, sound.durationMs);
     keep(sound.name, p);
     return p;
+}
+
+void MixerAudio::voiceMade(const std::string& soundName, const std::string& file) {
+    // On the voice maker's worker: decoded here only when a loop is waiting for it.
+    int64_t durationMs = -1;
+    {
+        std::lock_guard lock(swapMutex_);
+        for (const auto& s : swaps_)
+            if (s->name == soundName && !s->voice) durationMs = s->durationMs;
+    }
+    if (durationMs < 0) return;
+    std::shared_ptr<const Period> voice = decodeVoice(file, durationMs);
+    if (!voice) return;
+    std::lock_guard lock(swapMutex_);
+    for (const auto& s : swaps_)
+        if (s->name == soundName && s->durationMs == durationMs && !s->voice) {
+            s->voice = voice;
+            swapDue_.store(true, std::memory_order_release);
+        }
+}
+
+void MixerAudio::afterMix(void* self, uint8_t*, int) {
+    // The audio thread, between two buffers: no channel is being mixed, so a chunk's start can
+    // change; the mixer reads it again when it begins the next repeat.
+    auto* mixer = static_cast<MixerAudio*>(self);
+    if (!mixer->swapDue_.load(std::memory_order_acquire)) return;
+    std::unique_lock lock(mixer->swapMutex_, std::try_to_lock);
+    if (!lock.owns_lock()) return;  // held a moment by another thread: the next buffer swaps
+    for (const auto& s : mixer->swaps_) {
+        if (!s->voice || s->swapped) continue;
+        s->chunk->abuf = const_cast<uint8_t*>(s->voice->pcm.data()) + s->skip;
+        s->swapped = true;
+    }
+    mixer->swapDue_.store(false, std::memory_order_relaxed);
 }
 
 void MixerAudio::keep(const std::string& name, std::shared_ptr<const Period> period) {
@@ -138,6 +223,11 @@ void MixerAudio::trim() {
 }
 
 void MixerAudio::release(Slot& slot) {
+    if (slot.swap) {
+        std::lock_guard lock(swapMutex_);
+        std::erase(swaps_, slot.swap);
+        slot.swap.reset();
+    }
     if (slot.chunk) Mix_FreeChunk(slot.chunk);  // made by QuickLoad: frees only the header
     slot.chunk = nullptr;
     slot.period.reset();
@@ -175,6 +265,27 @@ bool MixerAudio::play(int channel, const SoundClass& sound, int64_t offsetMs, in
     }
     slot.channel = channel;
     slotOf_[channel] = index;
+    if (period->placeholder) ++tonesPlayed_;
+    if (period->placeholder && voices_ && repeatCount > 1) {
+        auto swap = std::make_shared<Swap>();
+        swap->name = sound.name;
+        swap->durationMs = sound.durationMs;
+        swap->chunk = slot.chunk;
+        swap->skip = skip;
+        {
+            std::lock_guard lock(swapMutex_);
+            swaps_.push_back(swap);
+        }
+        slot.swap = swap;
+        // Made between the ask above and now, the voice was told of before this loop listened.
+        if (auto file = voices_->voiceFor(sound.name, sound.durationMs)) {
+            if (std::shared_ptr<const Period> voice = decodeVoice(file->string(), sound.durationMs)) {
+                std::lock_guard lock(swapMutex_);
+                swap->voice = std::move(voice);
+                swapDue_.store(true, std::memory_order_release);
+            }
+        }
+    }
     return true;
 }
 

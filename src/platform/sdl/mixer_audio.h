@@ -1,14 +1,17 @@
 #pragma once
 // Sound on SDL2_mixer. A sound plays its real file when the library gives it one, otherwise a
 // placeholder: its name spoken (VoiceMaker), or a short tone of a pitch of its own while the voice
-// is being made or when none can be. Every repeat lasts exactly the library's duration (the file
-// or voice cut or padded with silence), so what is heard ends when the stage says it completes.
+// is being made or when none can be. A loop that began on the tone says the voice from the repeat
+// after the voice is made. Every repeat lasts exactly the library's duration (the file or voice
+// cut or padded with silence), so what is heard ends when the stage says it completes.
 // Decoded sounds are kept in a cache of a fixed budget of bytes: when a new one passes it, the
 // least recently played are let go first; a sound that is playing is never let go.
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,8 @@ public:
     static constexpr size_t kDefaultBudgetBytes = size_t{32} << 20;  // about 170 s of sound
 
     // Opens the default audio device (48 kHz, 1024-frame buffer). Throws std::runtime_error with
-    // SDL's reason when there is none. `voices` may be null (placeholders are then tones).
+    // SDL's reason when there is none. `voices` may be null (placeholders are then tones); the
+    // mixer listens to it for voices made while a loop plays their tone (one mixer per maker).
     explicit MixerAudio(VoiceMaker* voices, size_t budgetBytes = kDefaultBudgetBytes);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
@@ -42,6 +46,8 @@ public:
     [[nodiscard]] size_t cachedBytes() const { return cachedBytes_; }
     [[nodiscard]] bool cached(const std::string& soundName) const { return periods_.count(soundName) != 0; }
     [[nodiscard]] int64_t decodes() const { return decodes_; }
+    // Plays that sounded the tone, not the voice or file (tests and the session tool).
+    [[nodiscard]] int64_t tonesPlayed() const { return tonesPlayed_; }
 
 private:
     // One repeat of a sound in the device's format; shared by the channels playing it.
@@ -49,10 +55,22 @@ private:
         std::vector<uint8_t> pcm;
         bool placeholder = false;  // a tone standing in until the voice is ready
     };
+    // A loop playing a tone, waiting for its voice. The voice is decoded on the voice maker's
+    // worker and put in place of the tone by the audio thread, between two of its buffers, so the
+    // next repeat the mixer starts is the voice's (both are cut to the same length).
+    struct Swap {
+        std::string name;
+        int64_t durationMs = 0;
+        Mix_Chunk* chunk = nullptr;  // the slot's; valid while the swap is in swaps_
+        size_t skip = 0;             // bytes of the offset the play began at
+        std::shared_ptr<const Period> voice;
+        bool swapped = false;
+    };
     struct Slot {
         int channel = 0;  // the stage's channel; 0 when free
         Mix_Chunk* chunk = nullptr;
         std::shared_ptr<const Period> period;
+        std::shared_ptr<Swap> swap;
     };
 
     struct Cached {
@@ -61,6 +79,12 @@ private:
     };
 
     std::shared_ptr<const Period> periodOf(const SoundClass& sound);
+    // The sound of a file in the device's format, fitted to the duration; null when it does not
+    // decode (SDL's reason is then in Mix_GetError on this thread). Any thread.
+    std::shared_ptr<Period> decode(const std::string& file, int64_t durationMs) const;
+    std::shared_ptr<Period> decodeVoice(const std::string& file, int64_t durationMs) const;
+    void voiceMade(const std::string& soundName, const std::string& file);
+    static void afterMix(void* self, uint8_t* stream, int len);
     void keep(const std::string& name, std::shared_ptr<const Period> period);
     void trim();
     std::shared_ptr<Period> fitted(const uint8_t* pcm, size_t bytes, int64_t durationMs) const;
@@ -71,14 +95,20 @@ private:
     VoiceMaker* voices_;
     int rate_ = 48000;
     int outChannels_ = 2;
+    uint16_t format_ = 0;
     size_t budget_;
     std::map<std::string, Cached, std::less<>> periods_;
     std::list<std::string> uses_;  // cached names, most recently played first
     size_t cachedBytes_ = 0;
     int64_t decodes_ = 0;
     std::map<std::string, bool, std::less<>> reported_;  // files that did not decode, told once
+    int64_t tonesPlayed_ = 0;
     std::vector<Slot> slots_;
     std::map<int, int> slotOf_;  // stage channel -> slot
+    // The loops waiting for a voice. The audio thread only tries this lock and never waits for it.
+    std::mutex swapMutex_;
+    std::vector<std::shared_ptr<Swap>> swaps_;
+    std::atomic<bool> swapDue_{false};  // a swap has its voice and is not yet swapped
 };
 
 }  // namespace platform::sdl

@@ -1,18 +1,27 @@
 #include "voice_maker.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <vector>
+
+#include "../library.h"
+
+extern char** environ;
 
 namespace platform::sdl {
 
@@ -171,9 +180,20 @@ std::optional<double> wavLengthMs(const std::filesystem::path& file) {
     return lengthMs(*wav);
 }
 
-VoiceMaker::VoiceMaker(std::filesystem::path folder, std::string program)
+VoiceMaker::VoiceMaker(std::filesystem::path folder, std::string program, int workers)
     : folder_(std::move(folder)), program_(findProgram(program)) {
-    worker_ = std::thread([this] { work(); });
+    if (program_.empty()) {
+        unavailable_ = program;
+        unavailable_ += " was not found on PATH";
+    }
+    if (folder_.empty()) {
+        if (!unavailable_.empty()) unavailable_ += " and ";
+        unavailable_ += "neither HOME nor XDG_CACHE_HOME is set (no folder to keep voices in)";
+    }
+    if (!unavailable_.empty()) return;  // no worker: nothing will ever be made
+    // Idle priority takes nothing from the frame thread, so every core but one may work.
+    if (workers <= 0) workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostWorkers);
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
 }
 
 VoiceMaker::~VoiceMaker() {
@@ -181,9 +201,12 @@ VoiceMaker::~VoiceMaker() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         queue_.clear();
+        // A voice half made is not waited for: at idle priority on a busy machine it could take
+        // seconds. Its program is still unreaped here, so its id is still its own.
+        for (pid_t child : children_) kill(child, SIGKILL);
     }
     wake_.notify_all();
-    worker_.join();
+    for (auto& w : workers_) w.join();
 }
 
 std::filesystem::path VoiceMaker::fileOf(const Wanted& sound) const {
@@ -196,61 +219,98 @@ std::filesystem::path VoiceMaker::fileOf(const Wanted& sound) const {
 
 std::optional<std::filesystem::path> VoiceMaker::voiceFor(const std::string& soundName, int64_t durationMs) {
     std::lock_guard lock(mutex_);
+    if (!unavailable_.empty()) return std::nullopt;
     auto it = states_.find(soundName);
-    if (it != states_.end()) {
-        if (it->second.state == State::Ready) return fileOf({soundName, it->second.durationMs});
-        if (it->second.state == State::Pending) {
-            // Wanted now: move it to the front if it is only waiting as a prefetch.
-            auto q = std::find_if(queue_.begin(), queue_.end(), [&](const Wanted& w) { return w.soundName == soundName; });
-            if (q != queue_.end() && q != queue_.begin()) {
-                Wanted w = std::move(*q);
-                queue_.erase(q);
-                queue_.push_front(std::move(w));
-            }
+    if (it == states_.end()) it = states_.emplace(soundName, Entry{State::Pending, durationMs}).first;
+    Entry& entry = it->second;
+    if (entry.state == State::Ready) return fileOf({soundName, entry.durationMs});
+    if (entry.state == State::Failed) return std::nullopt;
+    if (!entry.looked) {
+        // Made by an earlier start: there it is (also while a worker is only looking). Looked for
+        // once; after that only a worker makes it.
+        entry.looked = true;
+        auto file = fileOf({soundName, entry.durationMs});
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) {
+            entry.state = State::Ready;
+            return file;
         }
-        return std::nullopt;
     }
-    if (folder_.empty() || program_.empty()) {
-        states_[soundName] = {State::Failed, durationMs};
-        return std::nullopt;
+    if (entry.making) return std::nullopt;
+    // Wanted now: to the front of the queue.
+    if (entry.queued) {
+        auto q = std::find(queue_.begin(), queue_.end(), soundName);
+        if (q != queue_.begin()) {
+            queue_.erase(q);
+            queue_.push_front(soundName);
+        }
+    } else {
+        entry.queued = true;
+        queue_.push_front(soundName);
+        wake_.notify_one();
     }
-    states_[soundName] = {State::Pending, durationMs};
-    queue_.push_front({soundName, durationMs});
-    wake_.notify_one();
     return std::nullopt;
 }
 
 void VoiceMaker::prefetch(const std::vector<Wanted>& sounds) {
     std::lock_guard lock(mutex_);
-    if (folder_.empty() || program_.empty()) return;
+    if (!unavailable_.empty()) return;
     for (const auto& sound : sounds) {
         if (states_.count(sound.soundName)) continue;
-        states_[sound.soundName] = {State::Pending, sound.durationMs};
-        queue_.push_back(sound);
+        Entry entry{State::Pending, sound.durationMs};
+        entry.queued = true;
+        states_.emplace(sound.soundName, entry);
+        queue_.push_back(sound.soundName);
     }
-    wake_.notify_one();
+    wake_.notify_all();
 }
 
 void VoiceMaker::waitIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
 }
 
+void VoiceMaker::onReady(Listener listener) {
+    std::lock_guard lock(listenerMutex_);
+    listener_ = std::move(listener);
+}
+
+namespace {
+// The calling thread (and so every program it starts) runs only on time that no other thread of
+// the machine wants: SCHED_IDLE, and the lowest nice value where that is refused.
+void lowestPriority() {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+    sched_param param{};
+    param.sched_priority = 0;
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &param);
+}
+}  // namespace
+
 void VoiceMaker::work() {
+    lowestPriority();
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) break;
-        Wanted sound = std::move(queue_.front());
+        std::string name = std::move(queue_.front());
         queue_.pop_front();
-        busy_ = true;
+        Entry& entry = states_[name];  // entries are never erased, so the reference holds
+        entry.queued = false;
+        if (entry.state != State::Pending) continue;  // found on disk by voiceFor meanwhile
+        entry.making = true;
+        ++busy_;
+        Wanted sound{name, entry.durationMs};
         lock.unlock();
         auto file = fileOf(sound);
         std::error_code ec;
         bool ok = std::filesystem::is_regular_file(file, ec);  // made by an earlier run
         if (!ok) {
             std::filesystem::create_directories(folder_, ec);
+            // A part file of this process (two starts at once may make the same voice); the
+            // rename makes the voice appear whole.
             auto part = file;
+            part += ".";
+            part += std::to_string(getpid());
             part += ".part";
             ok = make(sound, part);
             if (ok) std::filesystem::rename(part, file, ec);
@@ -258,17 +318,33 @@ void VoiceMaker::work() {
             if (!ok) std::filesystem::remove(part, ec);
         }
         lock.lock();
-        if (!ok && !warned_) {
+        if (ok) entry.state = State::Ready;
+        else if (entry.state != State::Ready) entry.state = State::Failed;
+        if (!ok && !warned_ && !stopping_) {
             warned_ = true;
             std::cerr << "cardbelt: could not make a spoken placeholder with " << program_ << " in " << folder_.string()
                       << "; such sounds play as tones\n";
         }
-        states_[sound.soundName].state = ok ? State::Ready : State::Failed;
-        busy_ = false;
-        if (queue_.empty()) idle_.notify_all();
+        if (ok) {
+            // Told after it is ready, so that whoever missed the call finds the voice when asking.
+            lock.unlock();
+            {
+                std::lock_guard told(listenerMutex_);
+                if (listener_) listener_(name, file);
+            }
+            lock.lock();
+        }
+        entry.making = false;
+        --busy_;
+        if (queue_.empty() && busy_ == 0) idle_.notify_all();
     }
-    busy_ = false;
-    idle_.notify_all();
+}
+
+std::vector<VoiceMaker::Wanted> placeholderSounds(const Library& library) {
+    std::vector<VoiceMaker::Wanted> wanted;
+    for (const auto& name : library.soundNames())
+        if (const auto* sound = library.soundClass(name); sound && sound->audioFile.empty()) wanted.push_back({name, sound->durationMs});
+    return wanted;
 }
 
 bool VoiceMaker::make(const Wanted& sound, const std::filesystem::path& out) {
@@ -294,27 +370,36 @@ bool VoiceMaker::make(const Wanted& sound, const std::filesystem::path& out) {
 bool VoiceMaker::speak(const std::string& words, int rate, const std::filesystem::path& out) {
     if (words.empty()) return false;
     std::string outPath = out.string();
-    // Everything the child needs is prepared before fork: after it only exec-safe calls run.
     std::vector<std::string> args = {program_, "-w", outPath, "-s", std::to_string(rate), words};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    int devnull = open("/dev/null", O_RDWR | O_CLOEXEC);
-    pid_t pid = fork();
-    if (pid < 0) {
-        if (devnull >= 0) close(devnull);
-        return false;
+    // posix_spawn rather than fork: the child shares the parent's memory until it execs, so a
+    // large process pays nothing to copy its page tables. It inherits this thread's priority.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int failed = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) failed = 1;
+        else failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        if (!failed) children_.insert(pid);
     }
-    if (pid == 0) {
-        if (devnull >= 0) {
-            dup2(devnull, 0);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) return false;
+    // Waited for without reaping, then taken out of children_, then reaped: the destructor's kill
+    // never reaches an id that another process may have been given since.
+    siginfo_t info{};
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
     }
-    if (devnull >= 0) close(devnull);
+    {
+        std::lock_guard lock(mutex_);
+        children_.erase(pid);
+    }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

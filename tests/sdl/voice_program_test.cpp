@@ -1,0 +1,53 @@
+// The window program's word about its spoken placeholders: when none can be made, one line at
+// start says that sounds without a file play as tones; when they can, nothing is said.
+#include "sdl_env.h"
+
+namespace {
+
+using sdltest::slurp;
+
+// The lines of standard error that speak of voices or tones.
+std::vector<std::string> toneLines(const std::string& err) {
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("tone") != std::string::npos || line.find("espeak") != std::string::npos) lines.push_back(line);
+    return lines;
+}
+
+TEST(VoiceNotice, WhenNoVoiceCanBeMadeOneLineAtStartSaysSoundsPlayAsTones) {
+    struct Case {
+        bool noEspeak;  // PATH without espeak-ng
+        bool noCache;   // neither HOME nor XDG_CACHE_HOME
+        const char* says;  // empty: nothing is said
+    } cases[] = {
+        {true, false, "cardbelt: espeak-ng was not found on PATH, so sounds without a file play as tones"},
+        {false, true,
+         "cardbelt: neither HOME nor XDG_CACHE_HOME is set (no folder to keep voices in), so sounds without a file play as "
+         "tones"},
+        {true, true,
+         "cardbelt: espeak-ng was not found on PATH and neither HOME nor XDG_CACHE_HOME is set (no folder to keep voices "
+         "in), so sounds without a file play as tones"},
+        {false, false, ""},
+    };
+    for (const Case& c : cases) {
+        auto dir = sdltest::scratch();
+        // The offscreen driver's graphics libraries leave allocations a leak check cannot attribute.
+        std::string env;
+        if (c.noCache) {
+            env = "-u HOME -u XDG_CACHE_HOME ";
+        } else {
+            env = "XDG_CACHE_HOME='";
+            env += dir.string();
+            env += "' ";
+        }
+        env += "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
+        if (c.noEspeak) env += " PATH=/nonexistent";
+        EXPECT_EQ(sdltest::runProgram(env, "--quit-after 300", dir), 0) << env << ": " << slurp(dir / "err.txt");
+        std::vector<std::string> expected;
+        if (*c.says) expected.push_back(c.says);
+        EXPECT_EQ(toneLines(slurp(dir / "err.txt")), expected) << env;
+    }
+}
+
+}  // namespace
