@@ -93,16 +93,16 @@ std::shared_ptr<MixerAudio::Period> MixerAudio::decodeVoice(const std::string& f
     // A voice is 16-bit PCM at espeak-ng's rate: read as it is and taken to the device's rate by
     // linear interpolation, at a tenth of the time SDL's converter takes, so that a first play of
     // a voice on disk costs well under a millisecond. Anything else goes through SDL_mixer.
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return decode(file, durationMs);
-    if (spec.format != AUDIO_S16SYS || format_ != AUDIO_S16SYS || spec.channels < 1 || spec.channels > 2 || spec.freq <= 0) {
+    if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len)) return decode(file, durationMs);
+    if (wav.format != AUDIO_S16SYS || format_ != AUDIO_S16SYS || wav.channels < 1 || wav.channels > 2 || wav.freq <= 0) {
         SDL_FreeWAV(buf);
         return decode(file, durationMs);
     }
     auto p = std::make_shared<Period>();
-    const size_t outChannels = static_cast<size_t>(outChannels_), inChannels = spec.channels;
+    const size_t outChannels = static_cast<size_t>(outChannels_), inChannels = wav.channels;
     const size_t outFrames = static_cast<size_t>(durationMs) * static_cast<size_t>(rate_) / 1000;
     p->pcm.assign(outFrames * 2 * outChannels, 0);
     std::vector<int16_t> in(len / 2);
@@ -111,7 +111,7 @@ std::shared_ptr<MixerAudio::Period> MixerAudio::decodeVoice(const std::string& f
     const size_t inFrames = in.size() / inChannels;
     std::vector<int16_t> out(outFrames * outChannels);
     // Input position of each output frame in 32.32 fixed point.
-    const uint64_t step = (static_cast<uint64_t>(spec.freq) << 32) / static_cast<uint64_t>(rate_);
+    const uint64_t step = (static_cast<uint64_t>(wav.freq) << 32) / static_cast<uint64_t>(rate_);
     uint64_t pos = 0;
     for (size_t i = 0; i < outFrames; ++i, pos += step) {
         size_t j = static_cast<size_t>(pos >> 32);
