@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "clip_class.h"
+#include "fixed_names.h"
 #include "container.h"
 
 namespace platform {

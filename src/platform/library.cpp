@@ -242,7 +242,9 @@ json parseJson(const std::string& data, const std::filesystem::path& file) {
 
 }  // namespace
 
-void Library::registerBehaviour(const std::string& name, BehaviourFactory factory) { behaviours_[name] = std::move(factory); }
+void Library::registerBehaviour(const std::string& name, BehaviourFactory factory, FixedNames names) {
+    behaviours_[name] = {std::move(factory), std::move(names)};
+}
 
 void Library::addClip(ClipClass cls) {
     if (has(cls.name)) throw LibraryError(cls.file + ": class " + cls.name + ": defined twice");
@@ -404,15 +406,41 @@ void Library::validate(Stage& stage) const {
     for (const auto& [name, cls] : clips_)
         if (!state[name]) visit(*cls);
     for (const auto& [name, cls] : clips_) {
-        bool hasBehaviour = !cls->behaviour.empty() || behaviours_.count(name);
-        if (!hasBehaviour) continue;
+        const std::string& behaviour = cls->behaviour.empty() ? name : cls->behaviour;
+        auto b = behaviours_.find(behaviour);
+        if (b == behaviours_.end()) continue;
         try {
             (void)makeClip(stage, name);
         } catch (const std::exception& e) {
             Where{cls->file, name, "behaviour"}.fail(e.what());
         }
+        checkFixedNames(*cls, behaviour, b->second.names);
     }
     for (const auto& note : audioFolderNotes()) std::cerr << "cardbelt: " << note << '\n';
+}
+
+// Each name is told under the class whose data lacks it: a child's label under the child's class.
+void Library::checkFixedNames(const ClipClass& cls, const std::string& behaviour, const FixedNames& names) const {
+    const std::string own = behaviour == cls.name ? "its behaviour" : "its behaviour " + behaviour;
+    const std::string of = "the behaviour of " + cls.name;
+    for (const auto& sound : names.sounds)
+        if (!soundClass(sound))
+            Where{cls.file, cls.name, "behaviour"}.fail(own + " plays the sound \"" + sound + "\", which the library does not hold");
+    for (const auto& reach : names.reaches) {
+        const ClipClass* at = &cls;
+        std::string_view path = reach.path;
+        for (size_t from = 0; !path.empty() && from <= path.size();) {
+            size_t dot = std::min(path.find('.', from), path.size());
+            std::string child(path.substr(from, dot - from));
+            const Placement* p = at->placement(child);
+            if (!p) Where{at->file, at->name, "children"}.fail("no child \"" + child + "\", which " + (at == &cls ? own : of) + " reaches");
+            at = clipClass(p->className);  // placed classes exist: checked before
+            from = dot + 1;
+        }
+        for (const auto& label : reach.labels)
+            if (!at->frameOf(label))
+                Where{at->file, at->name, "labels"}.fail("no label \"" + label + "\", which " + (at == &cls ? own : of) + " goes to");
+    }
 }
 
 std::shared_ptr<const Table> Library::table(const std::filesystem::path& path) const {
@@ -483,7 +511,7 @@ std::shared_ptr<Clip> Library::makeClip(Stage& stage, std::string_view name) con
     auto b = behaviours_.find(behaviour);
     ClipInit init{&stage, cls};
     if (b == behaviours_.end()) return std::make_shared<Clip>(std::move(init));
-    auto clip = b->second(std::move(init));
+    auto clip = b->second.factory(std::move(init));
     if (!clip) throw LibraryError("behaviour " + behaviour + " made nothing");
     return clip;
 }

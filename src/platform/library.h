@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "clip.h"
 #include "clip_class.h"
+#include "fixed_names.h"
 #include "sound.h"
 
 namespace platform {
@@ -18,14 +20,19 @@ namespace platform {
 struct Table;
 using BehaviourFactory = std::function<std::shared_ptr<Clip>(ClipInit)>;
 
+
 class Library {
 public:
     // Binds a behaviour to a name: clip classes of that name, or whose data names it as their
     // behaviour, are made by the factory. A later registration under one name replaces the earlier.
-    void registerBehaviour(const std::string& name, BehaviourFactory factory);
+    // `names` are what it reaches by fixed names; a class T given to registerClass declares them
+    // with a static `platform::FixedNames fixedNames()` when it has any.
+    void registerBehaviour(const std::string& name, BehaviourFactory factory, FixedNames names = {});
     template <class T>
     void registerClass(const std::string& name) {
-        registerBehaviour(name, [](ClipInit init) { return std::make_shared<T>(std::move(init)); });
+        FixedNames names;
+        if constexpr (requires { T::fixedNames(); }) names = T::fixedNames();
+        registerBehaviour(name, [](ClipInit init) { return std::make_shared<T>(std::move(init)); }, std::move(names));
     }
 
     // Reads every *.json file of the folder, in name order (LibraryError naming file, class and
@@ -51,8 +58,9 @@ public:
 
     // Checks the loaded data as a whole: every placed child's class exists, no class places
     // itself or makes more than maxTreeClips clips, every behaviour named is registered, and every
-    // class with a behaviour can be made (its bindings match its data). Throws LibraryError naming
-    // file, class and field. Then writes the audio folder's notes to standard error.
+    // class with a behaviour holds what the behaviour reaches by fixed names and can be made (its
+    // bindings match its data). Throws LibraryError naming file, class and field (or name). Then
+    // writes the audio folder's notes to standard error.
     void validate(Stage& stage) const;
     // The most clips one class's timeline may make, with all its placed children's, on all frames.
     static constexpr uint64_t maxTreeClips = 100000;
@@ -74,7 +82,13 @@ private:
     std::map<std::string, std::shared_ptr<const ClipClass>, std::less<>> clips_;
     std::map<std::string, std::shared_ptr<const SoundClass>, std::less<>> sounds_;
     std::map<std::string, bool, std::less<>> values_;
-    std::map<std::string, BehaviourFactory, std::less<>> behaviours_;
+    struct Behaviour {
+        BehaviourFactory factory;
+        FixedNames names;
+    };
+    void checkFixedNames(const ClipClass& cls, const std::string& behaviour, const FixedNames& names) const;
+
+    std::map<std::string, Behaviour, std::less<>> behaviours_;
     std::filesystem::path audioFolder_;
     mutable std::map<std::filesystem::path, std::shared_ptr<const Table>> tables_;  // by canonical path
 };
