@@ -5,6 +5,7 @@
 
 #include "app/launch.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/errors.h"
 #include "platform/library.h"
 
 #ifndef CARDBELT_LIBRARY_DIR
@@ -62,10 +63,15 @@ int main(int argc, char** argv) {
     try {
         app::Script script = app::readScript(scriptPath);
         platform::Library library;
+        library.setProgramName("cardbelt-run");
         app::loadLibrary(library, libraryDir);
         platform::headless::RecordingAudio audio;
         app::runHeadless(library, audio, script, rootClass, std::cout);
         return 0;
+    } catch (const platform::LibraryError& e) {
+        std::cout.flush();
+        std::cerr << "cardbelt-run: " << e.what() << '\n';
+        return 2;
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << e.what() << '\n';

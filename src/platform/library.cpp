@@ -332,7 +332,8 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
             Where fw = w.at("families[" + std::to_string(i++) + "]");
             object(fam, fw);
             onlyKeys(fam, fw, {"table", "column", "prefix", "suffix", "template", "durationColumn"});
-            auto tablePath = path.parent_path() / text(fam, "table", fw, true);
+            // As the user gave the library's folder, without the steps up and back down.
+            auto tablePath = (path.parent_path() / text(fam, "table", fw, true)).lexically_normal();
             // A problem of the table is told under the family's field that led to it.
             auto inField = [&fw](const char* field, const auto& fn) {
                 try {
@@ -341,7 +342,16 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
                     fw.at(field).fail(e.what());
                 }
             };
-            const Table& table = *inField("table", [&] { return this->table(tablePath); });
+            const Table& table = *inField("table", [&] {
+                std::error_code ec;
+                auto folder = tablePath.parent_path();
+                // A library folder copied on its own: say where its tables belong.
+                if (folder.filename() == "tables" && !std::filesystem::exists(folder, ec) &&
+                    folder.parent_path() == path.parent_path().lexically_normal().parent_path())
+                    throw LibraryError(tablePath.string() + ": cannot be read (no such file): the folder " + folder.string() +
+                                       " is missing; the tables folder belongs beside the library folder");
+                return this->table(tablePath);
+            });
             std::string column = text(fam, "column", fw, true);
             size_t col = inField("column", [&] { return table.column(column); });
             std::string prefix = text(fam, "prefix", fw), suffix = text(fam, "suffix", fw);
@@ -416,7 +426,7 @@ void Library::validate(Stage& stage) const {
         }
         checkFixedNames(*cls, behaviour, b->second.names);
     }
-    for (const auto& note : audioFolderNotes()) std::cerr << "cardbelt: " << note << '\n';
+    for (const auto& note : audioFolderNotes()) std::cerr << programName_ << ": " << note << '\n';
 }
 
 // Each name is told under the class whose data lacks it: a child's label under the child's class.
@@ -448,7 +458,7 @@ std::shared_ptr<const Table> Library::table(const std::filesystem::path& path) c
     auto key = std::filesystem::weakly_canonical(path, ec);
     if (ec) key = path.lexically_normal();
     auto& slot = tables_[key];
-    if (!slot) slot = std::make_shared<const Table>(readTable(path));
+    if (!slot) slot = std::make_shared<const Table>(readTable(path.lexically_normal()));
     return slot;
 }
 

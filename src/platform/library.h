@@ -49,6 +49,8 @@ public:
     // Where real sound files may live; a file named after a sound (without "Class", .wav or .ogg)
     // becomes that sound's audioFile.
     void setAudioFolder(const std::filesystem::path& folder) { audioFolder_ = folder; }
+    // The program whose name begins the lines validate writes to standard error ("cardbelt").
+    void setProgramName(std::string name) { programName_ = std::move(name); }
     // One line for each file of the audio folder that no sound plays ("<file>: <why>; not used"):
     // a .wav or .ogg named after no sound, or a sound's name with another extension.
     [[nodiscard]] std::vector<std::string> audioFolderNotes() const;
@@ -90,6 +92,7 @@ private:
 
     std::map<std::string, Behaviour, std::less<>> behaviours_;
     std::filesystem::path audioFolder_;
+    std::string programName_ = "cardbelt";
     mutable std::map<std::filesystem::path, std::shared_ptr<const Table>> tables_;  // by canonical path
 };
 

@@ -118,7 +118,7 @@ TEST(Library, FamiliesGenerateClassesAndSoundsFromTables) {
                          dir / "lib.json");
         ADD_FAILURE() << "a short row was accepted";
     } catch (const platform::LibraryError& e) {
-        EXPECT_NE(std::string(e.what()).find("bad.tsv:3: 1 cells where the header has 2"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("bad.tsv:3: 1 cell where the header has 2"), std::string::npos) << e.what();
     }
     std::filesystem::remove_all(dir);
 }
