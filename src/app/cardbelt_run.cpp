@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "app/launch.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/errors.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/library.h"
 
 #ifndef CARDBELT_LIBRARY_DIR

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "clip_class.h"
-#include "fixed_names.h"
 #include "container.h"
+#include "fixed_names.h"
 
 namespace platform {
 

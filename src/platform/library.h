@@ -20,7 +20,6 @@ namespace platform {
 struct Table;
 using BehaviourFactory = std::function<std::shared_ptr<Clip>(ClipInit)>;
 
-
 class Library {
 public:
     // Binds a behaviour to a name: clip classes of that name, or whose data names it as their

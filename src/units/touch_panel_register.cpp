@@ -19,6 +19,8 @@ void registerTouchPanelUnits(platform::Library& library) {
     for (const PanelStyle& style : PanelStyle::panels()) {
         platform::FixedNames names;
         root::addCommonSounds(names, style.sounds());
+        for (const CrestRow& crest : style.row) names.child(crest.crest, {"none", "active"});
+        if (style.outside) names.child(style.outside->crest, {"none", "active"});
         library.registerBehaviour(style.className, [&style](platform::ClipInit init) {
             return std::make_shared<LedTouchPanel>(std::move(init), style);
         }, std::move(names));
