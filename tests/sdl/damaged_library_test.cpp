@@ -77,8 +77,10 @@ TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
              std::string text = slurp(c / "tables" / "clips_forms.tsv");
              size_t row = text.find('\n') + 1;
              if (row == 0 || row + 2 >= text.size()) return false;
-             text.insert(row + 2, "\xff");
-             write(c / "tables" / "clips_forms.tsv", text);
+             std::string damaged = text.substr(0, row + 2);  // appended: GCC 12 at -O3 misreads an insert
+             damaged += '\xff';
+             damaged += text.substr(row + 2);
+             write(c / "tables" / "clips_forms.tsv", damaged);
              return true;
          },
          [](const fs::path&) {
