@@ -484,6 +484,12 @@ std::vector<std::string> Library::audioFolderNotes() const {
     return notes;
 }
 
+std::vector<std::string> Library::fixedSoundNames() const {
+    std::set<std::string> names;
+    for (const auto& [name, b] : behaviours_) names.insert(b.names.sounds.begin(), b.names.sounds.end());
+    return {names.begin(), names.end()};
+}
+
 bool Library::has(std::string_view name) const {
     return clips_.count(name) || sounds_.count(name) || values_.count(name);
 }

@@ -66,6 +66,9 @@ public:
     // The most clips one class's timeline may make, with all its placed children's, on all frames.
     static constexpr uint64_t maxTreeClips = 100000;
 
+    // Every sound that a registered behaviour declares among its fixed names.
+    [[nodiscard]] std::vector<std::string> fixedSoundNames() const;
+
     [[nodiscard]] bool has(std::string_view name) const;
     [[nodiscard]] const ClipClass* clipClass(std::string_view name) const;
     [[nodiscard]] const SoundClass* soundClass(std::string_view name) const;

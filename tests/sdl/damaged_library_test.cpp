@@ -6,7 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
+#include "app/launch.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/table.h"
+#include "robustness/long_run.h"
 #include "sdl_env.h"
 
 namespace {
@@ -124,6 +129,31 @@ TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
         }
         EXPECT_FALSE(fs::exists(dir / "x.png")) << d.what;
     }
+}
+
+// The refusal above holds only for the sounds the behaviours declare: every sound the long run
+// plays is a card's voice from the sound bank, the root's entry sound (its start-up steps fail on
+// their own) or one that a behaviour declares.
+TEST(DamagedLibrary, EverySoundTheLongRunPlaysByAFixedNameIsDeclared) {
+    platform::Library library;
+    app::loadLibrary(library, CARDBELT_LIBRARY_DIR);
+    std::set<std::string> known;
+    for (const auto& name : library.fixedSoundNames()) known.insert(name);
+    const platform::Table bank = platform::readTable(fs::path(CARDBELT_LIBRARY_DIR).parent_path() / "tables" / "sound_bank.tsv");
+    for (const auto& row : bank.rows) known.insert(row[bank.column("name")] + "Class");
+    known.insert("legendDriverSoundClass");
+    platform::headless::RecordingAudio audio;
+    std::set<std::string> played, undeclared;
+    for (const auto& line : robustness::longRunLog(audio)) {
+        size_t at = line.find(" sound.play ");
+        if (at == std::string::npos) continue;
+        at += std::string(" sound.play ").size();
+        std::string name = line.substr(at, line.find(' ', at) - at) + "Class";
+        played.insert(name);
+        if (!known.count(name)) undeclared.insert(name);
+    }
+    EXPECT_GT(played.size(), 100u) << "the long run plays the belts, units, weapons and screens";
+    EXPECT_EQ(undeclared, std::set<std::string>{});
 }
 
 }  // namespace
