@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/launch.h"
+#include "platform/errors.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
 #include "platform/sdl/curl_http.h"
@@ -234,13 +235,10 @@ int main(int argc, char** argv) {
     int code = 0;
     try {
         code = args.screenshot.empty() ? window(args) : screenshot(args);
-    } catch (const app::OptionError& e) {
+    } catch (const std::exception& e) {
+        // Every refusal is said under the program's name, whatever refused.
         std::cout.flush();
         std::cerr << "cardbelt: " << e.what() << '\n';
-        code = 2;
-    } catch (const std::exception& e) {
-        std::cout.flush();
-        std::cerr << e.what() << '\n';
         code = 2;
     }
     SDL_Quit();

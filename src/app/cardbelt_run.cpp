@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/launch.h"
+#include "platform/errors.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
 
@@ -65,17 +66,15 @@ int main(int argc, char** argv) {
     try {
         app::Script script = app::readScript(scriptPath);
         platform::Library library;
+        library.setProgramName("cardbelt-run");
         app::loadLibrary(library, libraryDir);
         platform::headless::RecordingAudio audio;
         app::runHeadless(library, audio, script, rootClass, std::cout);
         return 0;
-    } catch (const app::OptionError& e) {
+    } catch (const std::exception& e) {
+        // Every refusal is said under the program's name, whatever refused.
         std::cout.flush();
         std::cerr << "cardbelt-run: " << e.what() << '\n';
-        return 2;
-    } catch (const std::exception& e) {
-        std::cout.flush();
-        std::cerr << e.what() << '\n';
         return 2;
     }
 }

@@ -11,6 +11,10 @@ BeltClip::BeltClip(platform::ClipInit init) : Clip(std::move(init)) {
     expectChild("beltArea");
 }
 
+platform::FixedNames BeltClip::fixedNames() {
+    return platform::FixedNames().child("selectCard", {"none", "remove"}).child("selectUnit", {"remove"});
+}
+
 BeltFace& BeltClip::henshinBelt() const { return child<BeltFace>("henshinBelt"); }
 platform::Clip& BeltClip::selectCard() const { return child<platform::Clip>("selectCard"); }
 platform::Clip& BeltClip::selectUnit() const { return child<platform::Clip>("selectUnit"); }

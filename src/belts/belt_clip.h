@@ -13,6 +13,8 @@ class BeltFace;
 class BeltClip : public platform::Clip {
 public:
     explicit BeltClip(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     // The fitted unit has been attached (its setUnitToBelt has run); false when first shown.
     bool isUnitInBelt = false;

@@ -3,6 +3,7 @@
 #include "belts/card_slot_clip.h"
 #include "clips/area_animation_parrent.h"
 #include "platform/stage.h"
+#include "root/app_root.h"
 
 namespace belts {
 
@@ -16,6 +17,12 @@ const InsertChainSounds kDecadriverChain{"decadriverInsertSound", "decadriverLoo
 
 CardCircle::CardCircle(platform::ClipInit init, InsertChainSounds chain_) : Clip(std::move(init)), chain(std::move(chain_)) {
     (void)areaCard();
+}
+
+platform::FixedNames CardCircle::fixedNames(const InsertChainSounds& chain) {
+    platform::FixedNames names;
+    root::addCommonSounds(names, {chain.insertSound, chain.loopSound});
+    return root::addCommonSounds(names, kindCallNames(chain.kindCalls));
 }
 
 CardSlotClip& CardCircle::areaCard() const { return child<CardSlotClip>("areaCard"); }
@@ -67,6 +74,11 @@ void UprightCircle::slotTapped() {
 HorizontalCircle::HorizontalCircle(platform::ClipInit init) : CardCircle(std::move(init), kDecadriverChain) {
     expectChild("baseDriver");
     onFrame(1, [this] { firstShown(); });
+}
+
+platform::FixedNames HorizontalCircle::fixedNames() {
+    platform::FixedNames names = CardCircle::fixedNames(kDecadriverChain);
+    return root::addCommonSounds(names, {kOpenSound, kEndSound}).child("areaCard", {"active"});
 }
 
 void HorizontalCircle::firstShown() {

@@ -26,6 +26,8 @@ struct InsertChainSounds {
 class CardCircle : public platform::Clip {
 public:
     CardCircle(platform::ClipInit init, InsertChainSounds chain);
+    // What the circle of that chain reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames(const InsertChainSounds& chain);
 
     [[nodiscard]] CardSlotClip& areaCard() const;
 
@@ -63,6 +65,8 @@ private:
 class HorizontalCircle : public CardCircle {
 public:
     explicit HorizontalCircle(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     void slotTapped();
     void baseTapped();

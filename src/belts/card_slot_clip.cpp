@@ -14,6 +14,8 @@ CardSlotClip::CardSlotClip(platform::ClipInit init) : Clip(std::move(init)) {
     onFrame(1, [this] { enterNone(); });
 }
 
+platform::FixedNames CardSlotClip::fixedNames() { return platform::FixedNames().labels({"none", "ready"}); }
+
 void CardSlotClip::enterNone() {
     stop();
     isActiveCard = false;
@@ -52,14 +54,20 @@ UprightCardSlot::UprightCardSlot(platform::ClipInit init) : CardSlotClip(std::mo
     onFrame(6, [this] { stop(); });
 }
 
+platform::FixedNames UprightCardSlot::fixedNames() { return CardSlotClip::fixedNames().labels({"open", "active"}); }
+
 HorizontalCardSlot::HorizontalCardSlot(platform::ClipInit init) : CardSlotClip(std::move(init)) {
     onFrame(11, [this] { stop(); });
 }
+
+platform::FixedNames HorizontalCardSlot::fixedNames() { return CardSlotClip::fixedNames().labels({"active"}); }
 
 DiendOverSlot::DiendOverSlot(platform::ClipInit init) : CardSlotClip(std::move(init)) {
     onFrame(3, [this] { openRideCard(); });
     onFrame(kHandOverFrame, [this] { handOver(); });
 }
+
+platform::FixedNames DiendOverSlot::fixedNames() { return CardSlotClip::fixedNames().labels({"open", "active"}); }
 
 void DiendOverSlot::handOver() {
     stop();

@@ -18,6 +18,8 @@ namespace belts {
 class CardSlotClip : public platform::Clip {
 public:
     explicit CardSlotClip(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     // Swaps in a new clip of the class named `cardName` (instance name "ridecard") in place of the
     // first child of `itemSentai`, then goes to "ready" and stops. The open flag is left as it is.
@@ -49,12 +51,16 @@ bool openOrPushIn(CardSlotClip& slot);
 class UprightCardSlot : public CardSlotClip {
 public:
     explicit UprightCardSlot(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 };
 
 // Symbol248_decadehozital: the horizontal circle's slot.
 class HorizontalCardSlot : public CardSlotClip {
 public:
     explicit HorizontalCardSlot(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 };
 
 // Symbol248_diendOver: the slot over the Diend gun; at the end of its push-in run it hands the
@@ -62,6 +68,8 @@ public:
 class DiendOverSlot : public CardSlotClip {
 public:
     explicit DiendOverSlot(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     static constexpr int kHandOverFrame = 8;
 

@@ -13,6 +13,14 @@ DecadeBeltClip::DecadeBeltClip(platform::ClipInit init) : BeltClip(std::move(ini
     onFrame(1, [this] { firstShown(); });
 }
 
+platform::FixedNames DecadeBeltClip::fixedNames() {
+    return BeltClip::fixedNames()
+        .child("selectCard", {"disable"})
+        .child("henshinBelt.areaDriver", {"unit", "ununit", "active"})
+        .child("henshinBelt.activeLeftButton", {"active"})
+        .child("henshinBelt.activeRightButton", {"active"});
+}
+
 void DecadeBeltClip::firstShown() {
     selectUnit().visible = false;
     isUnitInBelt = false;

@@ -10,6 +10,8 @@ class CardSlotClip;
 class DecadeBeltClip : public BeltClip {
 public:
     explicit DecadeBeltClip(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     void reloadCard(const std::string& card) override;
     void setUnitToBelt() override;

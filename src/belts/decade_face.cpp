@@ -41,6 +41,18 @@ DecadeFace::DecadeFace(platform::ClipInit init, DecadeFaceStyle style_) : BeltFa
     onFrame(1, [this] { firstShown(); });
 }
 
+platform::FixedNames DecadeFace::fixedNames(const DecadeFaceStyle& style) {
+    platform::FixedNames names;
+    root::addCommonSounds(names, {style.openSound, style.endSound});
+    if (style.darkVoices) root::addCommonSounds(names, {kDarkName, kDarkHenshin, kDarkFinalName, kDarkFinalHenshin, kDarkFinishName});
+    names.child("areaDriver", {"active", "unactive"});
+    for (const char* handle : {"activeLeftButton", "activeRightButton"}) {
+        names.child(handle, {"active", "none"});
+        if (style.ledsBlink) names.child(std::string(handle) + ".buttonActive.ledAnimation", {"active"});
+    }
+    return names;
+}
+
 void DecadeFace::firstShown() {
     for (const char* name : {"buttonLeftOver", "buttonRightOver", "activeLeftButton", "activeRightButton"})
         child<platform::DisplayObject>(name).onTap([this](platform::PointerEvent&) { playSoundCard(); });

@@ -28,6 +28,8 @@ struct DecadeFaceStyle {
 class DecadeFace : public BeltFace {
 public:
     DecadeFace(platform::ClipInit init, DecadeFaceStyle style);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames(const DecadeFaceStyle& style);
 
     // The handle tap (any of the two handles and the two touch areas over them).
     void playSoundCard();

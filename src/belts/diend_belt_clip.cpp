@@ -14,6 +14,14 @@ DiendBeltClip::DiendBeltClip(platform::ClipInit init) : BeltClip(std::move(init)
     onFrame(1, [this] { firstShown(); });
 }
 
+platform::FixedNames DiendBeltClip::fixedNames() {
+    return BeltClip::fixedNames()
+        .child("henshinBelt.areaDriverBelt", {"unit", "ununit"})
+        .child("henshinBelt.areaDriver", {"unactive"})
+        .child("henshinBelt.activeLeftButton", {"active", "none"})
+        .child("henshinBelt.activeRightButton", {"active", "none"});
+}
+
 platform::Clip& DiendBeltClip::areaDriverBelt() const { return henshinBelt().child<platform::Clip>("areaDriverBelt"); }
 CardSlotClip& DiendBeltClip::overSlot() const { return henshinBelt().child<CardSlotClip>("areaCard"); }
 CardSlotClip& DiendBeltClip::innerSlot() const {

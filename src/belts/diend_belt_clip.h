@@ -13,6 +13,8 @@ class CardSlotClip;
 class DiendBeltClip : public BeltClip {
 public:
     explicit DiendBeltClip(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     void reloadCard(const std::string& card) override;
     void setUnitToBelt() override;

@@ -4,6 +4,7 @@
 #include "belts/card_slot_clip.h"
 #include "clips/area_animation_parrent.h"
 #include "platform/stage.h"
+#include "root/app_root.h"
 
 namespace belts {
 
@@ -24,6 +25,16 @@ DiendFace::DiendFace(platform::ClipInit init, bool voice2009_) : BeltFace(std::m
     for (const char* name : {"effectGun1", "effectGun2"}) (void)gunInside().child<platform::Clip>(name);
     for (const char* name : {"activeButtonOver", "activeButton", "areaDriverBelt"}) expectChild(name);
     onFrame(1, [this] { firstShown(); });
+}
+
+platform::FixedNames DiendFace::fixedNames() {
+    platform::FixedNames names;
+    root::addCommonSounds(names, {kInsert, kOpen, kOpenWithCard, kLoop, kSummon, kTrigger, kDiendName, kAttack});
+    root::addCommonSounds(names, kindCallNames(KindCallSet::Ridecard));
+    return names.child("areaDriver", {"active", "unactive"})
+        .child("activeButton", {"active"})
+        .child("areaDriver.legendDriver.effectGun1", {"active"})
+        .child("areaDriver.legendDriver.effectGun2", {"active"});
 }
 
 bool DiendFace::isDiendName(const std::string& cardName) {

@@ -18,6 +18,8 @@ class DiendFace : public BeltFace {
 public:
     // `voice2009`: the Diend names transform with the card's 2009 voice when it has one.
     DiendFace(platform::ClipInit init, bool voice2009);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     // The gun tap: refused while a loaded card is not pushed in.
     void playSoundCard();

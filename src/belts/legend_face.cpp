@@ -26,6 +26,16 @@ LegendFace::LegendFace(platform::ClipInit init) : Clip(std::move(init)) {
     onFrame(1, [this] { firstShown(); });
 }
 
+platform::FixedNames LegendFace::fixedNames() {
+    platform::FixedNames names;
+    root::addCommonSounds(names, {kPushSound, kLoopSound, kCloseSound, kGorgeousSound, kHenshinEndSound, kAttackRideSound,
+                                  kAttackRideLoopSound, kFinishSound});
+    return names.child("activeLeftButton", {"active", "none"})
+        .child("activeRightButton", {"active", "none"})
+        .child("areaDriver.legendDriver.legendDoor1", {"active"})
+        .child("areaDriver.legendDriver.legendDoor2", {"active"});
+}
+
 LegendBody& LegendFace::legendDriver() const {
     if (body_) return *body_;
     return areaDriver().child<LegendBody>("legendDriver");

@@ -17,6 +17,8 @@ class LegendSlot;
 class LegendFace : public platform::Clip, public root::FaceOpenFlag, public root::DoorOpenFlag {
 public:
     explicit LegendFace(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     // The handle tap (both handles and both touch areas over them).
     void playSoundCard();

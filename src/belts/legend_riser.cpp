@@ -3,6 +3,7 @@
 #include "belts/legend_face.h"
 #include "platform/errors.h"
 #include "platform/stage.h"
+#include "root/app_root.h"
 
 namespace belts {
 
@@ -22,6 +23,8 @@ RiserClip::RiserClip(platform::ClipInit init) : Clip(std::move(init)) {
     onFrame(kStillFrame, [this] { areaRotate().gotoAndStop("none"); });
 }
 
+platform::FixedNames RiserClip::fixedNames() { return platform::FixedNames().child("areaRiser.areaRotate", {"active", "none"}); }
+
 platform::Clip& RiserClip::areaRotate() const {
     return child<platform::Container>("areaRiser").child<platform::Clip>("areaRotate");
 }
@@ -32,6 +35,14 @@ RiserBody::RiserBody(platform::ClipInit init) : Clip(std::move(init)) {
     for (const char* name : {"activeButton", "buttonAttack", "finishButton", "areaRotate", "areaCard"}) expectChild(name);
     (void)child<platform::Container>("areaRotate").child<platform::Container>("areaHand").child<platform::Clip>("activeButton");
     onFrame(1, [this] { firstShown(); });
+}
+
+platform::FixedNames RiserBody::fixedNames() {
+    platform::FixedNames names;
+    root::addCommonSounds(names, {kInsertSound, kOutDriverSound, kGoGoGogerusSound, kHenshinOtherSound, kEndHenshinSound,
+                                  kLegendAttackRideSound, kAttackRideSound, kAttackRideLoopSound, kBeforeHenshinSound,
+                                  kBeforeLoopSound, kAttackRideEndSound, kAttackRideEndOtherSound, kAttackSound});
+    return names.child("finishButton", {"active"}).child("areaRotate.areaHand.activeButton", {"active"});
 }
 
 void RiserBody::firstShown() {
@@ -140,6 +151,11 @@ RiserCardHolder::RiserCardHolder(platform::ClipInit init) : Clip(std::move(init)
     onFrame(1, [this] { stop(); });
     onFrame(2, [this] { showCard(); });
     onFrame(3, [this] { pushedIn(); });
+}
+
+platform::FixedNames RiserCardHolder::fixedNames() {
+    platform::FixedNames names;
+    return root::addCommonSounds(names, {kPushCardSound, kChemyRiseSound, kChemyRiseLoopSound});
 }
 
 RiserBody& RiserCardHolder::body() const {

@@ -17,6 +17,8 @@ inline constexpr int kRiserAttackRideRepeats = 999;
 class RiserClip : public platform::Clip {
 public:
     explicit RiserClip(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     static constexpr int kInFrame = 9;
     static constexpr int kStillFrame = 14;
@@ -29,6 +31,8 @@ private:
 class RiserBody : public platform::Clip {
 public:
     explicit RiserBody(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     void insertTapped();
     void attackTapped();
@@ -72,6 +76,8 @@ private:
 class RiserCardHolder : public platform::Clip {
 public:
     explicit RiserCardHolder(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     [[nodiscard]] platform::Container& ridecard() const { return child<platform::Container>("ridecard"); }
     SoundSet sounds;  // made anew at each entry of "legendIndriver"

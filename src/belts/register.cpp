@@ -22,15 +22,17 @@ void registerBehaviours(platform::Library& library) {
     for (const char* belt : {"henshinbelt_diend", "henshinbelt_diend09"}) library.registerClass<DiendBeltClip>(belt);
     for (const auto& [face, style] : DecadeFaceStyle::faces()) {
         DecadeFaceStyle s = style;
-        library.registerBehaviour(face, [s](platform::ClipInit init) { return std::make_shared<DecadeFace>(std::move(init), s); });
+        library.registerBehaviour(face, [s](platform::ClipInit init) { return std::make_shared<DecadeFace>(std::move(init), s); },
+                                  DecadeFace::fixedNames(s));
     }
     for (bool voice2009 : {false, true})
         library.registerBehaviour(voice2009 ? "Symbol1_diend09" : "Symbol1_diend", [voice2009](platform::ClipInit init) {
             return std::make_shared<DiendFace>(std::move(init), voice2009);
-        });
+        }, DiendFace::fixedNames());
     for (const auto& [circle, chain] : UprightCircle::circles()) {
         InsertChainSounds c = chain;
-        library.registerBehaviour(circle, [c](platform::ClipInit init) { return std::make_shared<UprightCircle>(std::move(init), c); });
+        library.registerBehaviour(circle, [c](platform::ClipInit init) { return std::make_shared<UprightCircle>(std::move(init), c); },
+                                  CardCircle::fixedNames(c).child("areaCard", {"open", "active"}));
     }
     library.registerClass<HorizontalCircle>("darkdecade_cricle1");
     library.registerClass<UprightCardSlot>("Symbol248_decade");

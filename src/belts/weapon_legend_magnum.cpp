@@ -18,6 +18,12 @@ LegendMagnum::LegendMagnum(platform::ClipInit init) : Clip(std::move(init)) {
     onFrame(1, [this] { firstShown(); });
 }
 
+platform::FixedNames LegendMagnum::fixedNames() {
+    platform::FixedNames names;
+    return root::addCommonSounds(names, {"legendmagnumSound", "legendmagnumAttackSound", "legendmagnumRotateSound",
+                                         "legendMagnumRotateLoopSound", "legendmagnumFinishBBBlashSound"});
+}
+
 platform::Clip& LegendMagnum::run(const char* childName) const { return child<platform::Clip>(childName); }
 
 void LegendMagnum::firstShown() {

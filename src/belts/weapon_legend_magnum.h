@@ -14,6 +14,8 @@ namespace belts {
 class LegendMagnum : public platform::Clip {
 public:
     explicit LegendMagnum(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     void gearTapped();
     void chargeTapped();

@@ -31,6 +31,11 @@ RidebookControls::RidebookControls(platform::ClipInit init) : Clip(std::move(ini
     onFrame(1, [this] { firstShown(); });
 }
 
+platform::FixedNames RidebookControls::fixedNames() {
+    platform::FixedNames names;
+    return root::addCommonSounds(names, {"ridebookStartSound", "ridebookGunAttackSound", "ridebookSlashAttackSound"});
+}
+
 platform::Clip& RidebookControls::leverButton() const { return child<platform::Clip>("leverButton"); }
 platform::Clip& RidebookControls::areaBlade() const { return child<platform::Clip>("areaBlade"); }
 

@@ -12,6 +12,8 @@ namespace belts {
 class RidebookControls : public platform::Clip {
 public:
     explicit RidebookControls(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     void modeTapped();
     void leverTapped();

@@ -22,6 +22,11 @@ CardIcon::CardIcon(platform::ClipInit init) : Clip(std::move(init)) {
     onFrame("remove", [this] { enterRemove(); });
 }
 
+platform::FixedNames CardIcon::fixedNames() {
+    platform::FixedNames names;
+    return root::addCommonSounds(names, {"decadriverOutSound"});
+}
+
 belts::BeltClip& CardIcon::belt() const { return beltOfIcon(*this); }
 
 std::pair<std::string, std::string> CardIcon::openingChoice(bool unitInBelt, const std::string& era,

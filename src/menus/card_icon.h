@@ -16,6 +16,8 @@ namespace menus {
 class CardIcon : public platform::Clip {
 public:
     explicit CardIcon(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     platform::SoundPtr decadriverOutSound;  // made anew each time the icon enters "remove"
 

@@ -46,6 +46,11 @@ ItemChooser::ItemChooser(platform::ClipInit init) : Clip(std::move(init)) {
     onFrame("legendwp", [this] { enterWeapon(); });
 }
 
+platform::FixedNames ItemChooser::fixedNames() {
+    platform::FixedNames names;
+    return root::addCommonSounds(names, {"kamenriserStartSound", "ktouch21StartSound", "ktouchStartSound", "ridebookStartSound"});
+}
+
 void ItemChooser::wireClose() {
     auto& close = child<platform::DisplayObject>("buttonClose");
     if (wiredClose_.lock().get() == &close) return;

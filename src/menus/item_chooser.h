@@ -14,6 +14,8 @@ namespace menus {
 class ItemChooser : public platform::Clip {
 public:
     explicit ItemChooser(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     // Forgets the loaded card and the unit, stores the belt and swaps in its belt clip.
     void selectHenshinBelt(const std::string& belt);

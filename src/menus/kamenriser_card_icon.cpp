@@ -19,6 +19,11 @@ KamenriserCardIcon::KamenriserCardIcon(platform::ClipInit init) : Clip(std::move
     });
 }
 
+platform::FixedNames KamenriserCardIcon::fixedNames() {
+    platform::FixedNames names;
+    return root::addCommonSounds(names, {"kamenriserCardOutSound"});
+}
+
 void KamenriserCardIcon::openUnitMenu() {
     root::appRoot(*this).riderMember.menuSelect = "kamenrisermenu";
     rootChild(*this, "areaMenuList").gotoAndStop("active");

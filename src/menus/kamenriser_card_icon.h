@@ -10,6 +10,8 @@ namespace menus {
 class KamenriserCardIcon : public platform::Clip {
 public:
     explicit KamenriserCardIcon(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     platform::SoundPtr kamenriserCardOutSound;  // made anew each time the icon enters "remove"
 

@@ -19,6 +19,11 @@ LegendCardIcon::LegendCardIcon(platform::ClipInit init) : Clip(std::move(init)) 
     });
 }
 
+platform::FixedNames LegendCardIcon::fixedNames() {
+    platform::FixedNames names;
+    return root::addCommonSounds(names, {"legendriverOutCardSound"});
+}
+
 void LegendCardIcon::openLegendMenu() {
     root::appRoot(*this).riderMember.menuSelect = "legend";
     rootChild(*this, "areaMenuList").gotoAndStop("active");

@@ -11,6 +11,8 @@ namespace menus {
 class LegendCardIcon : public platform::Clip {
 public:
     explicit LegendCardIcon(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     platform::SoundPtr legendriverOutCardSound;  // made anew each time the icon enters "remove"
 

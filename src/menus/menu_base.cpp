@@ -62,6 +62,10 @@ MenuBase::MenuBase(platform::ClipInit init, std::shared_ptr<const MenuTables> ta
     for (const auto& b : pageButtons) expectChild(b.button);
 }
 
+platform::FixedNames MenuBase::fixedNames() {
+    return platform::FixedNames().child("areaLogoSelect", {"none", "other"});
+}
+
 LogoBar* MenuBase::logoBar() const { return dynamic_cast<LogoBar*>(getChildByName("areaLogoSelect")); }
 ListSlot* MenuBase::listSlot() const { return dynamic_cast<ListSlot*>(getChildByName("areaMenu")); }
 MenuPanel& MenuBase::panel() const {

@@ -18,6 +18,8 @@ class MenuPanel;
 class MenuBase : public platform::Clip {
 public:
     MenuBase(platform::ClipInit init, std::shared_ptr<const MenuTables> tables);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     // Carries a picked card into the belt, or for the two unit menus to the fitted unit, then
     // empties the list slot and closes the panel. On the legend screen it also arms the legend

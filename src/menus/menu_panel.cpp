@@ -11,6 +11,8 @@ MenuPanel::MenuPanel(platform::ClipInit init) : Clip(std::move(init)) {
     onFrame("active", [this] { enterActive(); });
 }
 
+platform::FixedNames MenuPanel::fixedNames() { return platform::FixedNames().labels({"none"}); }
+
 MenuBase* MenuPanel::menuBase() const { return dynamic_cast<MenuBase*>(getChildByName("menuBase")); }
 
 void MenuPanel::enterActive() {

@@ -12,6 +12,8 @@ class MenuBase;
 class MenuPanel : public platform::Clip {
 public:
     explicit MenuPanel(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     // The menu base while the panel is open; null otherwise.
     [[nodiscard]] MenuBase* menuBase() const;

@@ -105,8 +105,9 @@ std::filesystem::path menuTablesFolderFor(const std::filesystem::path& dataFile)
 }
 
 std::shared_ptr<const MenuTables> MenuTableSource::forDataFile(const std::filesystem::path& dataFile) {
-    auto folder = std::filesystem::weakly_canonical(menuTablesFolderFor(dataFile));
-    auto& slot = loaded_[folder];
+    // Read under the path as the user gave it (messages show it); shared by where it really is.
+    auto folder = menuTablesFolderFor(dataFile).lexically_normal();
+    auto& slot = loaded_[std::filesystem::weakly_canonical(folder)];
     if (!slot) slot = std::make_shared<const MenuTables>(loadMenuTables(folder));
     return slot;
 }

@@ -9,4 +9,6 @@ Notice::Notice(platform::ClipInit init) : Clip(std::move(init)) {
     });
 }
 
+platform::FixedNames Notice::fixedNames() { return platform::FixedNames().labels({"none"}); }
+
 }  // namespace menus

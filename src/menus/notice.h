@@ -8,6 +8,8 @@ namespace menus {
 class Notice : public platform::Clip {
 public:
     explicit Notice(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 };
 
 }  // namespace menus

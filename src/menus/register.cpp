@@ -24,10 +24,12 @@ namespace {
 // A behaviour that reads the menu tables: they are loaded once for the library they come with.
 template <class T>
 void registerWithTables(platform::Library& library, const std::string& name, std::shared_ptr<MenuTableSource> source) {
+    platform::FixedNames names;
+    if constexpr (requires { T::fixedNames(); }) names = T::fixedNames();
     library.registerBehaviour(name, [source](platform::ClipInit init) {
         auto tables = source->forDataFile(init.cls->file);
         return std::make_shared<T>(std::move(init), std::move(tables));
-    });
+    }, names);
 }
 
 void registerUnitIcon(platform::Library& library, const std::string& name, UnitIcon::Family family) {

@@ -8,6 +8,7 @@
 
 #include "clip_class.h"
 #include "container.h"
+#include "fixed_names.h"
 
 namespace platform {
 

@@ -254,7 +254,9 @@ json parseJson(const std::string& data, const std::filesystem::path& file) {
 
 }  // namespace
 
-void Library::registerBehaviour(const std::string& name, BehaviourFactory factory) { behaviours_[name] = std::move(factory); }
+void Library::registerBehaviour(const std::string& name, BehaviourFactory factory, FixedNames names) {
+    behaviours_[name] = {std::move(factory), std::move(names)};
+}
 
 void Library::addClip(ClipClass cls) {
     if (has(cls.name)) throw LibraryError(cls.file + ": class " + cls.name + ": defined twice");
@@ -342,7 +344,8 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
             Where fw = w.at("families[" + std::to_string(i++) + "]");
             object(fam, fw);
             onlyKeys(fam, fw, {"table", "column", "prefix", "suffix", "template", "durationColumn", "titles"});
-            auto tablePath = path.parent_path() / text(fam, "table", fw, true);
+            // As the user gave the library's folder, without the steps up and back down.
+            auto tablePath = (path.parent_path() / text(fam, "table", fw, true)).lexically_normal();
             // A problem of the table is told under the family's field that led to it.
             auto inField = [&fw](const char* field, const auto& fn) {
                 try {
@@ -351,7 +354,16 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
                     fw.at(field).fail(e.what());
                 }
             };
-            const Table& table = *inField("table", [&] { return this->table(tablePath); });
+            const Table& table = *inField("table", [&] {
+                std::error_code ec;
+                auto folder = tablePath.parent_path();
+                // A library folder copied on its own: say where its tables belong.
+                if (folder.filename() == "tables" && !std::filesystem::exists(folder, ec) &&
+                    folder.parent_path() == path.parent_path().lexically_normal().parent_path())
+                    throw LibraryError(tablePath.string() + ": cannot be read (no such file): the folder " + folder.string() +
+                                       " is missing; the tables folder belongs beside the library folder");
+                return this->table(tablePath);
+            });
             std::string column = text(fam, "column", fw, true);
             size_t col = inField("column", [&] { return table.column(column); });
             std::string prefix = text(fam, "prefix", fw), suffix = text(fam, "suffix", fw);
@@ -365,7 +377,7 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
             if (std::string titles = text(fam, "titles", fw); !titles.empty()) {
                 if (tmpl.empty()) fw.at("titles").fail("is for clips made from a template");
                 inField("titles", [&] {
-                    const Table& t = *this->table(path.parent_path() / titles);
+                    const Table& t = *this->table((path.parent_path() / titles).lexically_normal());
                     size_t word = t.column("word"), reading = t.column("reading");
                     for (size_t r = 0; r < t.rows.size(); ++r) {
                         const std::string& key = t.rows[r][word];
@@ -441,15 +453,41 @@ void Library::validate(Stage& stage) const {
     for (const auto& [name, cls] : clips_)
         if (!state[name]) visit(*cls);
     for (const auto& [name, cls] : clips_) {
-        bool hasBehaviour = !cls->behaviour.empty() || behaviours_.count(name);
-        if (!hasBehaviour) continue;
+        const std::string& behaviour = cls->behaviour.empty() ? name : cls->behaviour;
+        auto b = behaviours_.find(behaviour);
+        if (b == behaviours_.end()) continue;
         try {
             (void)makeClip(stage, name);
         } catch (const std::exception& e) {
             Where{cls->file, name, "behaviour"}.fail(e.what());
         }
+        checkFixedNames(*cls, behaviour, b->second.names);
     }
-    for (const auto& note : audioFolderNotes()) std::cerr << "cardbelt: " << note << '\n';
+    for (const auto& note : audioFolderNotes()) std::cerr << programName_ << ": " << note << '\n';
+}
+
+// Each name is told under the class whose data lacks it: a child's label under the child's class.
+void Library::checkFixedNames(const ClipClass& cls, const std::string& behaviour, const FixedNames& names) const {
+    const std::string own = behaviour == cls.name ? "its behaviour" : "its behaviour " + behaviour;
+    const std::string of = "the behaviour of " + cls.name;
+    for (const auto& sound : names.sounds)
+        if (!soundClass(sound))
+            Where{cls.file, cls.name, "behaviour"}.fail(own + " plays the sound \"" + sound + "\", which the library does not hold");
+    for (const auto& reach : names.reaches) {
+        const ClipClass* at = &cls;
+        std::string_view path = reach.path;
+        for (size_t from = 0; !path.empty() && from <= path.size();) {
+            size_t dot = std::min(path.find('.', from), path.size());
+            std::string child(path.substr(from, dot - from));
+            const Placement* p = at->placement(child);
+            if (!p) Where{at->file, at->name, "children"}.fail("no child \"" + child + "\", which " + (at == &cls ? own : of) + " reaches");
+            at = clipClass(p->className);  // placed classes exist: checked before
+            from = dot + 1;
+        }
+        for (const auto& label : reach.labels)
+            if (!at->frameOf(label))
+                Where{at->file, at->name, "labels"}.fail("no label \"" + label + "\", which " + (at == &cls ? own : of) + " goes to");
+    }
 }
 
 std::shared_ptr<const Table> Library::table(const std::filesystem::path& path) const {
@@ -457,7 +495,7 @@ std::shared_ptr<const Table> Library::table(const std::filesystem::path& path) c
     auto key = std::filesystem::weakly_canonical(path, ec);
     if (ec) key = path.lexically_normal();
     auto& slot = tables_[key];
-    if (!slot) slot = std::make_shared<const Table>(readTable(path));
+    if (!slot) slot = std::make_shared<const Table>(readTable(path.lexically_normal()));
     return slot;
 }
 
@@ -481,6 +519,12 @@ std::vector<std::string> Library::audioFolderNotes() const {
             notes.push_back(f.string() + ": only .wav and .ogg files are played; not used");
     }
     return notes;
+}
+
+std::vector<std::string> Library::fixedSoundNames() const {
+    std::set<std::string> names;
+    for (const auto& [name, b] : behaviours_) names.insert(b.names.sounds.begin(), b.names.sounds.end());
+    return {names.begin(), names.end()};
 }
 
 bool Library::has(std::string_view name) const {
@@ -520,7 +564,7 @@ std::shared_ptr<Clip> Library::makeClip(Stage& stage, std::string_view name) con
     auto b = behaviours_.find(behaviour);
     ClipInit init{&stage, cls};
     if (b == behaviours_.end()) return std::make_shared<Clip>(std::move(init));
-    auto clip = b->second(std::move(init));
+    auto clip = b->second.factory(std::move(init));
     if (!clip) throw LibraryError("behaviour " + behaviour + " made nothing");
     return clip;
 }

@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "clip.h"
 #include "clip_class.h"
+#include "fixed_names.h"
 #include "sound.h"
 
 namespace platform {
@@ -22,10 +24,14 @@ class Library {
 public:
     // Binds a behaviour to a name: clip classes of that name, or whose data names it as their
     // behaviour, are made by the factory. A later registration under one name replaces the earlier.
-    void registerBehaviour(const std::string& name, BehaviourFactory factory);
+    // `names` are what it reaches by fixed names; a class T given to registerClass declares them
+    // with a static `platform::FixedNames fixedNames()` when it has any.
+    void registerBehaviour(const std::string& name, BehaviourFactory factory, FixedNames names = {});
     template <class T>
     void registerClass(const std::string& name) {
-        registerBehaviour(name, [](ClipInit init) { return std::make_shared<T>(std::move(init)); });
+        FixedNames names;
+        if constexpr (requires { T::fixedNames(); }) names = T::fixedNames();
+        registerBehaviour(name, [](ClipInit init) { return std::make_shared<T>(std::move(init)); }, std::move(names));
     }
 
     // Reads every *.json file of the folder, in name order (LibraryError naming file, class and
@@ -42,6 +48,8 @@ public:
     // Where real sound files may live; a file named after a sound (without "Class", .wav or .ogg)
     // becomes that sound's audioFile.
     void setAudioFolder(const std::filesystem::path& folder) { audioFolder_ = folder; }
+    // The program whose name begins the lines validate writes to standard error ("cardbelt").
+    void setProgramName(std::string name) { programName_ = std::move(name); }
     // One line for each file of the audio folder that no sound plays ("<file>: <why>; not used"):
     // a .wav or .ogg named after no sound, or a sound's name with another extension.
     [[nodiscard]] std::vector<std::string> audioFolderNotes() const;
@@ -51,11 +59,15 @@ public:
 
     // Checks the loaded data as a whole: every placed child's class exists, no class places
     // itself or makes more than maxTreeClips clips, every behaviour named is registered, and every
-    // class with a behaviour can be made (its bindings match its data). Throws LibraryError naming
-    // file, class and field. Then writes the audio folder's notes to standard error.
+    // class with a behaviour holds what the behaviour reaches by fixed names and can be made (its
+    // bindings match its data). Throws LibraryError naming file, class and field (or name). Then
+    // writes the audio folder's notes to standard error.
     void validate(Stage& stage) const;
     // The most clips one class's timeline may make, with all its placed children's, on all frames.
     static constexpr uint64_t maxTreeClips = 100000;
+
+    // Every sound that a registered behaviour declares among its fixed names.
+    [[nodiscard]] std::vector<std::string> fixedSoundNames() const;
 
     [[nodiscard]] bool has(std::string_view name) const;
     [[nodiscard]] const ClipClass* clipClass(std::string_view name) const;
@@ -74,8 +86,15 @@ private:
     std::map<std::string, std::shared_ptr<const ClipClass>, std::less<>> clips_;
     std::map<std::string, std::shared_ptr<const SoundClass>, std::less<>> sounds_;
     std::map<std::string, bool, std::less<>> values_;
-    std::map<std::string, BehaviourFactory, std::less<>> behaviours_;
+    struct Behaviour {
+        BehaviourFactory factory;
+        FixedNames names;
+    };
+    void checkFixedNames(const ClipClass& cls, const std::string& behaviour, const FixedNames& names) const;
+
+    std::map<std::string, Behaviour, std::less<>> behaviours_;
     std::filesystem::path audioFolder_;
+    std::string programName_ = "cardbelt";
     mutable std::map<std::filesystem::path, std::shared_ptr<const Table>> tables_;  // by canonical path
 };
 

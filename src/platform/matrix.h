@@ -1,6 +1,8 @@
 #pragma once
 // A 2-D affine transformation: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 
+#include <cmath>
+
 namespace platform {
 
 struct Point {
@@ -21,7 +23,18 @@ struct Matrix {
                 a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     [[nodiscard]] Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    // The inverse; a degenerate matrix (zero scale) inverts to the identity.
+    // False for a matrix that flattens the plane (a zero scale) or is not finite: no point maps
+    // back through it, so what it draws can take no pointer input.
+    [[nodiscard]] bool invertible() const {
+        double det = a * d - b * c;
+        if (det == 0 || !std::isfinite(det)) return false;
+        Matrix inv = inverted();
+        for (double v : {inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty})
+            if (!std::isfinite(v)) return false;
+        return true;
+    }
+    // The inverse; a degenerate matrix (zero scale) inverts to the identity, so check
+    // invertible() first wherever that identity would be wrong.
     [[nodiscard]] Matrix inverted() const {
         double det = a * d - b * c;
         if (det == 0) return {};

@@ -304,6 +304,7 @@ namespace {
 bool geometryHit(const DisplayObject& o, Point p, const Matrix& parentToStage) {
     if (!o.visible) return false;
     Matrix m = parentToStage * o.matrix;
+    if (!m.invertible()) return false;  // flattened: neither it nor what it holds is under any point
     if (o.hitsOwnDrawing(m.inverted().apply(p))) return true;
     if (auto* c = dynamic_cast<const Container*>(&o))
         for (const auto& child : c->children())
@@ -315,6 +316,7 @@ DisplayObject* find(DisplayObject& o, Point p, const Matrix& parentToStage) {
     if (!o.visible) return nullptr;
     if (!o.mouseChildren) return o.mouseEnabled && geometryHit(o, p, parentToStage) ? &o : nullptr;
     Matrix m = parentToStage * o.matrix;
+    if (!m.invertible()) return nullptr;  // flattened: neither it nor what it holds is under any point
     if (auto* c = dynamic_cast<Container*>(&o)) {
         const auto& kids = c->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)

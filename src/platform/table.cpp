@@ -8,6 +8,25 @@
 namespace platform {
 
 namespace {
+// The column (from 1, in characters) of the first byte that is not part of well-formed UTF-8:
+// no stray continuation byte, no overlong form, no surrogate, nothing past U+10FFFF. 0 when none.
+size_t firstBadUtf8Column(const std::string& line) {
+    size_t column = 1;
+    for (size_t i = 0; i < line.size(); ++column) {
+        auto b = static_cast<unsigned char>(line[i]);
+        size_t length = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        if (length == 0 || i + length > line.size()) return column;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return column;
+        auto second = static_cast<unsigned char>(length > 1 ? line[i + 1] : 0);
+        if ((b == 0xE0 && second < 0xA0) || (b == 0xED && second > 0x9F) || (b == 0xF0 && second < 0x90) ||
+            (b == 0xF4 && second > 0x8F))
+            return column;
+        i += length;
+    }
+    return 0;
+}
+
 std::vector<std::string> splitTabs(const std::string& line) {
     std::vector<std::string> cells;
     size_t start = 0;
@@ -41,6 +60,8 @@ Table parseTable(const std::string& text, const std::string& fileName) {
         if (line.empty()) continue;
         if (line.find('\0') != std::string::npos)
             throw LibraryError(fileName + ":" + std::to_string(number) + ": not a text line");
+        if (size_t column = firstBadUtf8Column(line))
+            throw LibraryError(fileName + ":" + std::to_string(number) + ":" + std::to_string(column) + ": not valid UTF-8");
         auto cells = splitTabs(line);
         if (t.header.empty()) {
             for (const auto& c : cells)
@@ -48,9 +69,12 @@ Table parseTable(const std::string& text, const std::string& fileName) {
             t.header = std::move(cells);
             continue;
         }
-        if (cells.size() != t.header.size())
-            throw LibraryError(fileName + ":" + std::to_string(number) + ": " + std::to_string(cells.size()) +
-                               " cells where the header has " + std::to_string(t.header.size()));
+        if (cells.size() != t.header.size()) {
+            std::string what = fileName + ":" + std::to_string(number) + ": " + std::to_string(cells.size());
+            what += cells.size() == 1 ? " cell" : " cells";
+            what += " where the header has " + std::to_string(t.header.size());
+            throw LibraryError(what);
+        }
         t.rows.push_back(std::move(cells));
         t.lines.push_back(number);
     }
@@ -61,7 +85,9 @@ Table parseTable(const std::string& text, const std::string& fileName) {
 Table readTable(const std::filesystem::path& path) {
     // Only a plain file: a folder reads as nothing, and a pipe or a device may never end.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) throw LibraryError(path.string() + ": cannot be read (not a file)");
+    auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) throw LibraryError(path.string() + ": cannot be read (no such file)");
+    if (!std::filesystem::is_regular_file(status)) throw LibraryError(path.string() + ": cannot be read (not a file)");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw LibraryError(path.string() + ": cannot be read");
     std::ostringstream text;

@@ -21,7 +21,23 @@ AppRoot::AppRoot(platform::ClipInit init, std::shared_ptr<const RootTables> tabl
     onFrame(3, [this] { enterLegendScreen(); });
 }
 
-platform::SoundPtr AppRoot::commonSound(const std::string& soundName) { return stage().makeSound(soundName + "Class"); }
+platform::SoundPtr AppRoot::commonSound(const std::string& soundName) { return stage().makeSound(commonSoundClass(soundName)); }
+
+std::string commonSoundClass(std::string_view soundName) {
+    std::string name(soundName);
+    name += "Class";
+    return name;
+}
+
+platform::FixedNames& addCommonSounds(platform::FixedNames& names, std::initializer_list<std::string_view> soundNames) {
+    for (std::string_view n : soundNames) names.sound(commonSoundClass(n));
+    return names;
+}
+
+platform::FixedNames& addCommonSounds(platform::FixedNames& names, const std::vector<std::string>& soundNames) {
+    for (const std::string& n : soundNames) names.sound(commonSoundClass(n));
+    return names;
+}
 
 // ------------------------------------------------------------------ start screen
 

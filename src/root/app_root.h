@@ -11,13 +11,16 @@
 // The tables behind the bank and the catalogue (sound_bank.tsv, catalogue.tsv) come from the
 // "tables" folder beside the library folder of AppRoot's data file, read once per library by the
 // registered behaviour and shared by every AppRoot made from it.
+#include <initializer_list>
 #include <list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clip.h"
+#include "platform/fixed_names.h"
 #include "platform/http_loader.h"
 #include "platform/timer.h"
 #include "root/rider_member.h"
@@ -119,6 +122,12 @@ private:
     bool probeHandlersAttached_ = false;
     std::list<PendingRipple> ripples_;
 };
+
+// The library name of the sound commonSound makes under `soundName`.
+[[nodiscard]] std::string commonSoundClass(std::string_view soundName);
+// Adds to a behaviour's fixed names the sounds commonSound makes under these names.
+platform::FixedNames& addCommonSounds(platform::FixedNames& names, std::initializer_list<std::string_view> soundNames);
+platform::FixedNames& addCommonSounds(platform::FixedNames& names, const std::vector<std::string>& soundNames);
 
 // The application root of the stage that `anyClip` is on; ChildNotFound when the stage root is
 // not an AppRoot (a clip made outside the application).

@@ -81,8 +81,9 @@ std::filesystem::path tablesFolderFor(const std::filesystem::path& dataFile) {
 
 std::shared_ptr<const RootTables> RootTableSource::forDataFile(const std::filesystem::path& dataFile,
                                                                const platform::Library& library) {
-    auto folder = std::filesystem::weakly_canonical(tablesFolderFor(dataFile));
-    auto& slot = loaded_[folder];
+    // Read under the path as the user gave it (messages show it); shared by where it really is.
+    auto folder = tablesFolderFor(dataFile).lexically_normal();
+    auto& slot = loaded_[std::filesystem::weakly_canonical(folder)];
     if (!slot)
         slot = std::make_shared<const RootTables>(checkRootTables(*library.table(folder / bankFile), *library.table(folder / catalogueFile)));
     return slot;

@@ -14,6 +14,8 @@ KamenriserUnit::KamenriserUnit(platform::ClipInit init) : Clip(std::move(init)) 
     onFrame(1, [this] { legendMember = LegendMember{}; });
 }
 
+platform::FixedNames KamenriserUnit::fixedNames() { return platform::FixedNames().child("selectCard", {"remove"}); }
+
 KamenriserUnitBody& KamenriserUnit::itemUnit() const { return child<KamenriserUnitBody>("itemUnit"); }
 platform::Clip& KamenriserUnit::selectCard() const { return child<platform::Clip>("selectCard"); }
 

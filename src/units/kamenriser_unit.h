@@ -28,6 +28,8 @@ struct LegendMember {
 class KamenriserUnit : public platform::Clip, public belts::BeltUnit, public menus::KamenriserCardHost {
 public:
     explicit KamenriserUnit(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     // Made anew by the first-frame script; no run comes back to frame 1.
     LegendMember legendMember;

@@ -52,6 +52,12 @@ KamenriserUnitBody::KamenriserUnitBody(platform::ClipInit init) : Clip(std::move
     onFrame(1, [this] { firstShown(); });
 }
 
+platform::FixedNames KamenriserUnitBody::fixedNames() {
+    platform::FixedNames names;
+    for (const char* name : kSoundNames) root::addCommonSounds(names, {name});
+    return names;
+}
+
 belts::CardSlotClip& KamenriserUnitBody::areaCard() const { return child<belts::CardSlotClip>("areaCard"); }
 platform::Clip& KamenriserUnitBody::areaRotate() const { return child<platform::Clip>("areaRotate"); }
 platform::Clip& KamenriserUnitBody::hand() const {

@@ -28,6 +28,8 @@ inline constexpr int kUnitLoopRepeats = 999;
 class KamenriserUnitBody : public platform::Clip {
 public:
     explicit KamenriserUnitBody(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     // --- set by the first-frame script
     KamenriserUnit* areaUnit = nullptr;  // the unit clip the body sits in

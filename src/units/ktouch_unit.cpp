@@ -35,6 +35,8 @@ KtouchUnitBody::KtouchUnitBody(platform::ClipInit init) : Clip(std::move(init)) 
     onFrame(1, [this] { firstShown(); });
 }
 
+platform::FixedNames KtouchUnitBody::fixedNames() { return platform::FixedNames().child("areaCard", {"active"}); }
+
 platform::Clip& KtouchUnitBody::baseKtouch() const { return child<platform::Clip>("baseKtouch"); }
 KtouchCardSlot& KtouchUnitBody::areaCard() const { return child<KtouchCardSlot>("areaCard"); }
 LedHolder& KtouchUnitBody::areaLed() const { return child<LedHolder>("areaLed"); }
@@ -67,6 +69,8 @@ KtouchUnitClip::KtouchUnitClip(platform::ClipInit init) : Clip(std::move(init)) 
     onFrame(1, [this] { stop(); });
     onFrame(kAttachedFrame, [this] { stop(); });
 }
+
+platform::FixedNames KtouchUnitClip::fixedNames() { return platform::FixedNames().labels({"active"}); }
 
 KtouchUnitBody& KtouchUnitClip::itemUnit() const { return child<KtouchUnitBody>("itemUnit"); }
 

@@ -42,6 +42,8 @@ public:
 class KtouchUnitBody : public platform::Clip {
 public:
     explicit KtouchUnitBody(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     // The card in the slot; written only by the unit clip's reloadCard.
     std::string cardName;
@@ -62,6 +64,8 @@ private:
 class KtouchUnitClip : public platform::Clip, public belts::BeltUnit {
 public:
     explicit KtouchUnitClip(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     // The slot shows the card (failures reach the caller, before cardName changes), then the body
     // remembers it. Nothing else: no sound, and an open panel is left as it is.

@@ -78,6 +78,88 @@ TEST(Library, ValidationRejectsWhatTheWholeLibraryCannotMake) {
     }
 }
 
+// What a behaviour reaches by fixed names is checked against the data of each class using it, and
+// told under the class whose data lacks it, with its file.
+TEST(Library, ValidationRefusesDataWithoutWhatABehaviourReachesByAFixedName) {
+    const std::string good = R"("bodyClass": {"frames": 2, "labels": {"run": 2}},
+                                "arm": {"children": [{"name": "hand", "class": "bodyClass", "frames": [1, 1]}]})";
+    // The class using the behaviour: it needs the label "active", the sound and arm.hand's "run".
+    const std::string handle = R"("handle": {"behaviour": "Reacher", "frames": 2, "labels": {"active": 2},
+                                           "children": [{"name": "arm", "class": "arm", "frames": [2, 2]}]})";
+    auto without = [&](const std::string& what, const std::string& instead) {
+        std::string d = handle;
+        d.replace(d.find(what), what.size(), instead);
+        return d;
+    };
+    const struct {
+        std::string clip;
+        bool withSound;
+        std::string message;
+    } cases[] = {
+        {handle, true, ""},
+        {handle, false, "main.json: class handle: field behaviour: its behaviour Reacher plays the sound \"beepClass\", which the library does not hold"},
+        {without(R"("labels": {"active": 2},)", ""), true, "main.json: class handle: field labels: no label \"active\", which its behaviour Reacher goes to"},
+        {without(R"("name": "arm")", R"("name": "leg")"), true, "main.json: class handle: field children: no child \"arm\", which its behaviour Reacher reaches"},
+        {without(R"("class": "arm")", R"("class": "bodyClass")"), true,
+         "main.json: class bodyClass: field children: no child \"hand\", which the behaviour of handle reaches"},
+    };
+    for (const auto& c : cases) {
+        platform::Library lib;
+        lib.registerBehaviour("Reacher", [](platform::ClipInit init) { return std::make_shared<platform::Clip>(std::move(init)); },
+                              platform::FixedNames().sound("beepClass").labels({"active"}).child("arm.hand", {"run"}));
+        lib.loadString(std::string(R"({"clips": {)") + good + "," + c.clip + "}}", "main.json");
+        if (c.withSound) lib.loadString(R"({"sounds": {"beepClass": {"durationMs": 5}}})", "sounds.json");
+        platform::headless::RecordingAudio audio;
+        platform::headless::ScriptedHttp http;
+        platform::Stage stage(lib, audio, http);
+        try {
+            lib.validate(stage);
+            EXPECT_EQ(c.message, "") << "accepted: " << c.clip;
+        } catch (const platform::LibraryError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    // A label the child's class lacks, told under that class and its own file.
+    platform::Library lib;
+    lib.registerBehaviour("Reacher", [](platform::ClipInit init) { return std::make_shared<platform::Clip>(std::move(init)); },
+                          platform::FixedNames().child("arm.hand", {"run", "rest"}));
+    lib.loadString(std::string(R"({"clips": {)") + good + "}}", "parts.json");
+    lib.loadString(R"({"clips": {"handle": {"behaviour": "Reacher", "children": [{"name": "arm", "class": "arm"}]}}})", "main.json");
+    platform::headless::RecordingAudio audio;
+    platform::headless::ScriptedHttp http;
+    platform::Stage stage(lib, audio, http);
+    try {
+        lib.validate(stage);
+        ADD_FAILURE() << "a missing label on a child was accepted";
+    } catch (const platform::LibraryError& e) {
+        EXPECT_EQ(std::string(e.what()), "parts.json: class bodyClass: field labels: no label \"rest\", which the behaviour of handle goes to");
+    }
+}
+
+// Table text is UTF-8: a byte that breaks it is told with its line and its column in characters.
+TEST(Library, ATableOfTextThatIsNotUtf8IsRefusedWithLineAndColumn) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"name\tnote\nkuuga\tfine\n", ""},
+        {"name\tnote\nk\xc3\xbcuga\t\xe2\x80\x94 \xf0\x9f\x83\x8f\n", ""},  // two-, three- and four-byte characters
+        {"name\tnote\nkuuga\tbad \xff\n", "t.tsv:2:11: not valid UTF-8"},
+        {"name\tn\xc3\xbcte\nk\xc3\xbc\x80ga\tx\n", "t.tsv:2:3: not valid UTF-8"},  // a stray continuation byte
+        {"na\xc0\x80me\n", "t.tsv:1:3: not valid UTF-8"},                           // an overlong NUL
+        {"name\n\xe0\x80\xaf\n", "t.tsv:2:1: not valid UTF-8"},                     // an overlong slash
+        {"name\nx\xed\xa0\x80\n", "t.tsv:2:2: not valid UTF-8"},                    // a surrogate
+        {"name\n\xf4\x90\x80\x80\n", "t.tsv:2:1: not valid UTF-8"},                // past U+10FFFF
+        {"name\nabc\xe2\x80\n", "t.tsv:2:4: not valid UTF-8"},                       // cut short at the line's end
+        {"name\nabc\xe2\x80\r\n", "t.tsv:2:4: not valid UTF-8"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            (void)platform::parseTable(text, "t.tsv");
+            EXPECT_EQ(message, "") << "accepted: " << text;
+        } catch (const platform::LibraryError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+}
+
 TEST(Library, MakingAnUnknownNameThrowsBeforeAnythingIsMade) {
     World w(R"({"clips": {"root": {}}, "sounds": {"beepClass": {"durationMs": 5}}, "values": ["plain"]})");
     w.start("root");
@@ -118,7 +200,7 @@ TEST(Library, FamiliesGenerateClassesAndSoundsFromTables) {
                          dir / "lib.json");
         ADD_FAILURE() << "a short row was accepted";
     } catch (const platform::LibraryError& e) {
-        EXPECT_NE(std::string(e.what()).find("bad.tsv:3: 1 cells where the header has 2"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("bad.tsv:3: 1 cell where the header has 2"), std::string::npos) << e.what();
     }
     std::filesystem::remove_all(dir);
 }

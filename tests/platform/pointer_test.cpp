@@ -107,6 +107,37 @@ TEST(Pointer, AShapeDrawnWithoutHitsLetsThePointerThrough) {
     EXPECT_EQ(w.stage->hitTest({80, 20})->name, "label") << "the clip's other shapes still do";
 }
 
+// A clip flattened to nothing (a zero scale, on one axis or both, or through its parent) is hit
+// nowhere: not at the stage's origin, where its unscaled shapes would lie, nor where it stands.
+TEST(Pointer, AClipThatCannotBeInvertedIsHitNowhere) {
+    struct Case {
+        const char* what;
+        double scaleX, scaleY;
+        bool throughParent;
+    } cases[] = {{"scale 0", 0, 0, false}, {"scaleX 0", 0, 1, false}, {"scaleY 0", 1, 0, false},
+                 {"a parent at scale 0", 0, 0, true}};
+    for (const auto& c : cases) {
+        World w(kLib);
+        w.start("root");
+        auto& panel = w.at("panel");
+        auto& flattened = c.throughParent ? panel : w.at("panel.cover");
+        flattened.matrix = platform::Matrix::translation(flattened.matrix.tx, flattened.matrix.ty) *
+                           platform::Matrix::scaling(c.scaleX, c.scaleY);
+        for (platform::Point p : {platform::Point{10, 10}, platform::Point{40, 40}, platform::Point{130, 110},
+                                  platform::Point{100, 100}}) {
+            auto* hit = w.stage->hitTest(p);
+            ASSERT_NE(hit, nullptr) << c.what;
+            std::string expected = p.x >= 100 && !c.throughParent ? "button" : "back";
+            EXPECT_EQ(hit->name, expected) << c.what << " at " << p.x << "," << p.y;
+        }
+        bool tapped = false;
+        flattened.onTap([&](platform::PointerEvent&) { tapped = true; });
+        w.stage->press({10, 10});
+        w.stage->release({10, 10});
+        EXPECT_FALSE(tapped) << c.what;
+    }
+}
+
 TEST(Pointer, ASubtreeWithInputOffGetsNeitherPressesNorEntries) {
     World w(kLib);
     w.start("root");

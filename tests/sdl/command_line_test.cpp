@@ -104,11 +104,12 @@ TEST(CommandLine, AScriptOfRandomBytesIsShownEscaped) {
     std::string bytes = "\x1b[2J\x1b]0;title\x07\x9b" "31m\xff\n";
     Outcome r = run(runner, "-", dir, bytes);
     EXPECT_EQ(r.exit, 2);
-    EXPECT_EQ(r.err, "<stdin>:1: unknown command \"\\x1b[2J\\x1b]0;title\\x07\\x9b31m\\xff\"\n");
+    EXPECT_EQ(r.err, "cardbelt-run: <stdin>:1: unknown command \"\\x1b[2J\\x1b]0;title\\x07\\x9b31m\\xff\"\n");
 }
 
 // A script is a regular file or standard input, of at most 1 MiB and 1024 bytes a line, with
-// decimal numbers: anything else is one message and nothing runs, whatever the stream's length.
+// decimal numbers: anything else is one message, under the program's name, and nothing runs,
+// whatever the stream's length.
 TEST(CommandLine, AScriptIsARegularFileOrStandardInputAndBoundedInSize) {
     auto dir = sdltest::scratch();
     const auto at = [&](const char* name) { return (dir / name).string(); };
@@ -145,7 +146,8 @@ TEST(CommandLine, AScriptIsARegularFileOrStandardInputAndBoundedInSize) {
     for (const auto& c : cases) {
         Outcome r = run(c.program, c.args, dir, "", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", c.from);
         EXPECT_EQ(r.exit, 2) << c.args;
-        EXPECT_EQ(r.err, c.message + "\n") << c.args;
+        const std::string program = &c.program == &runner ? "cardbelt-run: " : "cardbelt: ";
+        EXPECT_EQ(r.err, program + c.message + "\n") << c.args;
         EXPECT_EQ(r.out, "") << c.args << ": nothing ran";
     }
     EXPECT_FALSE(fs::exists(dir / "x.png"));

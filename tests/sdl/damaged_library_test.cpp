@@ -1,0 +1,159 @@
+// Copies of the shipped library, each damaged in one way, given to both programs under a path
+// relative to where they run: each is refused before anything starts (exit 2) with one line
+// that begins with the program's name and names the file, the class or line, and what is wrong.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "app/launch.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/table.h"
+#include "robustness/long_run.h"
+#include "sdl_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using sdltest::slurp;
+
+struct Outcome {
+    int exit = -1;
+    std::string out, err;
+};
+
+// Runs `program` in `dir` with `args` (shell words).
+Outcome runIn(const fs::path& dir, const std::string& program, const std::string& args) {
+    std::string cmd = "cd '";
+    cmd += dir.string();
+    cmd += "' && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_CACHE_HOME='";
+    cmd += dir.string();
+    cmd += "' ASAN_OPTIONS=detect_leaks=0 '";
+    cmd += program;
+    cmd += "' ";
+    cmd += args;
+    cmd += " </dev/null >out.txt 2>err.txt";
+    int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
+}
+
+void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// Replaces the first `what` after `after` in the file; false when either is not there.
+bool replaceAfter(const fs::path& file, const std::string& after, const std::string& what, const std::string& with) {
+    std::string text = slurp(file);
+    size_t at = text.find(after);
+    if (at == std::string::npos) return false;
+    at = text.find(what, at);
+    if (at == std::string::npos) return false;
+    text.replace(at, what.size(), with);
+    write(file, text);
+    return true;
+}
+
+struct Damage {
+    const char* what;
+    std::function<bool(const fs::path& copy)> apply;  // false: the damage could not be made
+    std::function<std::string(const fs::path& copy)> message;  // after the program's name
+};
+
+TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
+    const fs::path shipped = fs::path(CARDBELT_LIBRARY_DIR).parent_path();
+    const Damage damages[] = {
+        {"a sound a belt plays by a fixed name",
+         [](const fs::path& c) {
+             return replaceAfter(c / "library" / "belts_sounds.json", "", R"("decadriverInsertSoundClass")",
+                                 R"("decadriverInsertSoundClassGone")");
+         },
+         [](const fs::path&) {
+             return std::string("copy/library/belts.json: class darkdecade_cricle1: field behaviour: its behaviour plays the sound "
+                                "\"decadriverInsertSoundClass\", which the library does not hold");
+         }},
+        {"a label a belt plays on its buckle",
+         [](const fs::path& c) { return replaceAfter(c / "library" / "belts.json", R"("decadeBuckle":)", R"("ununit")", R"("gone")"); },
+         [](const fs::path&) {
+             return std::string("copy/library/belts.json: class decadeBuckle: field labels: no label \"ununit\", which the behaviour "
+                                "of henshinbelt_decade goes to");
+         }},
+        {"a byte that is not UTF-8 in a table",
+         [](const fs::path& c) {
+             std::string text = slurp(c / "tables" / "clips_forms.tsv");
+             size_t row = text.find('\n') + 1;
+             if (row == 0 || row + 2 >= text.size()) return false;
+             std::string damaged = text.substr(0, row + 2);  // appended: GCC 12 at -O3 misreads an insert
+             damaged += '\xff';
+             damaged += text.substr(row + 2);
+             write(c / "tables" / "clips_forms.tsv", damaged);
+             return true;
+         },
+         [](const fs::path&) {
+             return std::string("copy/library/clips.json: field families[2].table: copy/tables/clips_forms.tsv:2:3: not valid UTF-8");
+         }},
+        {"a catalogue row of one cell",
+         [](const fs::path& c) {
+             std::ofstream(c / "tables" / "catalogue.tsv", std::ios::app) << "kuuga\n";
+             return true;
+         },
+         [](const fs::path& c) {
+             std::string text = slurp(c / "tables" / "catalogue.tsv");
+             auto line = std::to_string(std::count(text.begin(), text.end(), '\n'));
+             return "copy/library/root.json: class AppRoot: field behaviour: copy/tables/catalogue.tsv:" + line +
+                    ": 1 cell where the header has 14";
+         }},
+        {"the library folder copied without its tables",
+         [](const fs::path& c) { return fs::remove_all(c / "tables") > 0; },
+         [](const fs::path&) {
+             return std::string("copy/library/clips.json: field families[0].table: copy/tables/clips_logos.tsv: cannot be read "
+                                "(no such file): the folder copy/tables is missing; the tables folder belongs beside the "
+                                "library folder");
+         }},
+    };
+    for (const auto& d : damages) {
+        auto dir = sdltest::scratch();
+        fs::create_directories(dir / "copy");
+        fs::copy(shipped / "library", dir / "copy" / "library", fs::copy_options::recursive);
+        fs::copy(shipped / "tables", dir / "copy" / "tables", fs::copy_options::recursive);
+        write(dir / "s.txt", "wait 10\n");
+        ASSERT_TRUE(runIn(dir, CARDBELT_RUNNER, "--library copy/library s.txt").exit == 0) << "the copy before the damage";
+        ASSERT_TRUE(d.apply(dir / "copy")) << d.what << ": the shipped data has changed; damage it anew";
+        const std::string message = d.message(dir / "copy");
+        for (const auto& [program, name, args] :
+             {std::tuple{std::string(CARDBELT_RUNNER), std::string("cardbelt-run"), std::string("--library copy/library s.txt")},
+              std::tuple{std::string(CARDBELT_PROGRAM), std::string("cardbelt"), std::string("--library copy/library --screenshot x.png")}}) {
+            Outcome r = runIn(dir, program, args);
+            EXPECT_EQ(r.exit, 2) << name << ": " << d.what;
+            EXPECT_EQ(r.err, name + ": " + message + "\n") << d.what;
+            EXPECT_EQ(r.out, "") << name << ": " << d.what << ": nothing started";
+        }
+        EXPECT_FALSE(fs::exists(dir / "x.png")) << d.what;
+    }
+}
+
+// The refusal above holds only for the sounds the behaviours declare: every sound the long run
+// plays is a card's voice from the sound bank, the root's entry sound (its start-up steps fail on
+// their own) or one that a behaviour declares.
+TEST(DamagedLibrary, EverySoundTheLongRunPlaysByAFixedNameIsDeclared) {
+    platform::Library library;
+    app::loadLibrary(library, CARDBELT_LIBRARY_DIR);
+    std::set<std::string> known;
+    for (const auto& name : library.fixedSoundNames()) known.insert(name);
+    const platform::Table bank = platform::readTable(fs::path(CARDBELT_LIBRARY_DIR).parent_path() / "tables" / "sound_bank.tsv");
+    for (const auto& row : bank.rows) known.insert(row[bank.column("name")] + "Class");
+    known.insert("legendDriverSoundClass");
+    platform::headless::RecordingAudio audio;
+    std::set<std::string> played, undeclared;
+    for (const auto& line : robustness::longRunLog(audio)) {
+        size_t at = line.find(" sound.play ");
+        if (at == std::string::npos) continue;
+        at += std::string(" sound.play ").size();
+        std::string name = line.substr(at, line.find(' ', at) - at) + "Class";
+        played.insert(name);
+        if (!known.count(name)) undeclared.insert(name);
+    }
+    EXPECT_GT(played.size(), 100u) << "the long run plays the belts, units, weapons and screens";
+    EXPECT_EQ(undeclared, std::set<std::string>{});
+}
+
+}  // namespace
