@@ -13,23 +13,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using sdltest::Outcome;
 using sdltest::slurp;
 
-struct Outcome {
-    int exit = -1;
-    std::string out, err;
-};
-
-// Runs `program` with `args` (shell words) under `env` changes, standard input from `input`, or
-// from the file `from` when one is given.
 Outcome run(const std::string& program, const std::string& args, const fs::path& dir, const std::string& input = "",
         const std::string& env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", const std::string& from = "") {
-    std::ofstream(dir / "in.txt", std::ios::binary) << input;
-    std::string cmd = "env " + env + " XDG_CACHE_HOME='" + dir.string() + "' ASAN_OPTIONS=detect_leaks=0 '" + program + "' " +
-                      args + " <'" + (from.empty() ? (dir / "in.txt").string() : from) + "' >'" + (dir / "out.txt").string() +
-                      "' 2>'" + (dir / "err.txt").string() + "'";
-    int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
+    return sdltest::run(program, args, dir, {env, input, from});
 }
 
 const std::string window = CARDBELT_PROGRAM;

@@ -17,26 +17,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+using sdltest::Outcome;
 using sdltest::slurp;
 
-struct Outcome {
-    int exit = -1;
-    std::string out, err;
-};
-
-// Runs `program` in `dir` with `args` (shell words).
+// Runs `program` inside `dir`, so the library's folder is given relative to it.
 Outcome runIn(const fs::path& dir, const std::string& program, const std::string& args) {
-    std::string cmd = "cd '";
-    cmd += dir.string();
-    cmd += "' && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_CACHE_HOME='";
-    cmd += dir.string();
-    cmd += "' ASAN_OPTIONS=detect_leaks=0 '";
-    cmd += program;
-    cmd += "' ";
-    cmd += args;
-    cmd += " </dev/null >out.txt 2>err.txt";
-    int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
+    sdltest::RunOptions inside;
+    inside.inDir = true;
+    return sdltest::run(program, args, dir, inside);
 }
 
 void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }

@@ -37,6 +37,51 @@ inline std::string slurp(const std::filesystem::path& file) {
     return s.str();
 }
 
+// What a program run by a test left: its exit status (-1 when it did not exit) and its output.
+struct Outcome {
+    int exit = -1;
+    std::string out, err;
+};
+
+// How a test runs a program: environment changes (as for env(1)), standard input (the text
+// `input`, or the file `from` when one is given), and whether it runs inside the test's folder
+// (for paths given relative to it).
+struct RunOptions {
+    std::string env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+    std::string input;
+    std::string from;
+    bool inDir = false;
+};
+
+// Runs `program` with `args` (shell words), its voices cached and its output kept in `dir`.
+inline Outcome run(const std::string& program, const std::string& args, const std::filesystem::path& dir,
+        const RunOptions& options = {}) {
+    std::ofstream(dir / "in.txt", std::ios::binary) << options.input;
+    std::string cmd;
+    if (options.inDir) {
+        cmd += "cd '";
+        cmd += dir.string();
+        cmd += "' && ";
+    }
+    cmd += "env ";
+    cmd += options.env;
+    cmd += " XDG_CACHE_HOME='";
+    cmd += dir.string();
+    cmd += "' ASAN_OPTIONS=detect_leaks=0 '";
+    cmd += program;
+    cmd += "' ";
+    cmd += args;
+    cmd += " <'";
+    cmd += options.from.empty() ? (dir / "in.txt").string() : options.from;
+    cmd += "' >'";
+    cmd += (dir / "out.txt").string();
+    cmd += "' 2>'";
+    cmd += (dir / "err.txt").string();
+    cmd += "'";
+    int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
+}
+
 // Runs the window program with `args` under the environment changes `env` (as for env(1)),
 // its output in `dir`/out.txt and `dir`/err.txt; its exit status, -1 when it did not exit.
 inline int runProgram(const std::string& env, const std::string& args, const std::filesystem::path& dir) {
