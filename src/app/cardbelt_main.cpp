@@ -19,7 +19,6 @@
 #include <memory>
 
 #include "app/launch.h"
-#include "platform/errors.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
 #include "platform/sdl/curl_http.h"

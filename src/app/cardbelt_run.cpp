@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "app/launch.h"
-#include "platform/errors.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
 
