@@ -377,7 +377,7 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
             if (std::string titles = text(fam, "titles", fw); !titles.empty()) {
                 if (tmpl.empty()) fw.at("titles").fail("is for clips made from a template");
                 inField("titles", [&] {
-                    const Table& t = *this->table((path.parent_path() / titles).lexically_normal());
+                    const Table& t = *this->table(path.parent_path() / titles);
                     size_t word = t.column("word"), reading = t.column("reading");
                     for (size_t r = 0; r < t.rows.size(); ++r) {
                         const std::string& key = t.rows[r][word];
