@@ -72,18 +72,6 @@ std::optional<double> decimalNumber(std::string_view s) {
     return v;
 }
 
-std::string printable(std::string_view word) {
-    static const char hex[] = "0123456789abcdef";
-    std::string out;
-    for (char ch : word) {
-        auto b = static_cast<unsigned char>(ch);
-        if (b == '\\') out += "\\\\";
-        else if (b >= 0x20 && b < 0x7f) out += ch;
-        else out += {'\\', 'x', hex[b >> 4], hex[b & 15]};
-    }
-    return out;
-}
-
 Script parseScript(const std::string& text, const std::string& file) {
     Script script{file, {}};
     if (text.size() > kMaxScriptBytes)

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/printable.h"
+
 namespace platform {
 class Stage;
 class DisplayObject;
@@ -42,10 +44,8 @@ struct Script {
     std::vector<Command> commands;
 };
 
-// A word from a script as messages show it: printable ASCII as it stands, a backslash doubled, and
-// every other byte (controls, escape sequences, anything not ASCII) as \xNN, so nothing a script
-// holds reaches a terminal raw.
-[[nodiscard]] std::string printable(std::string_view word);
+// A word from a script as messages show it.
+using platform::printable;
 
 // Numbers as scripts and options write them, decimal only. A whole number is digits alone, at
 // most `max`; a decimal number is digits with an optional leading '-' and one '.' between digits.

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "../printable.h"
 #include "../stage.h"
 #include "curl_http.h"
 #include "stage_painter.h"
@@ -19,16 +20,11 @@ std::string noDisplay() {
     auto named = [](const char* variable) {
         const char* v = SDL_getenv(variable);
         std::string out;
-        if (!v || !*v) return out;
-        // The value in quotes, any byte a terminal would act on as \xNN.
-        static const char hex[] = "0123456789abcdef";
-        out += '"';
-        for (const char* p = v; *p; ++p) {
-            auto b = static_cast<unsigned char>(*p);
-            if (b >= 0x20 && b < 0x7f && b != '\\') out += *p;
-            else out += {'\\', 'x', hex[b >> 4], hex[b & 15]};
+        if (v && *v) {
+            out += '"';
+            out += printable(v);
+            out += '"';
         }
-        out += '"';
         return out;
     };
     const std::string xDisplay = named("DISPLAY"), wayland = named("WAYLAND_DISPLAY");
