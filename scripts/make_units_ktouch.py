@@ -29,7 +29,7 @@ PANEL_W, PANEL_H = 1440, 320
 # The LED display, drawn in 300 x 340, shown smaller to fit the panel's height.
 LED_AT, LED_SCALE = (20, 24), 0.8
 CREST, CREST_STEP, CREST_X, CREST_ROWS_Y, PER_ROW = 110, 125, 290, (60, 192), 6
-# The big crest (or the 21 panel's big button), then the column of summon and back.
+# The big crest, then the column of summon and back.
 SIDE_X, SIDE_W, BUTTONS_X = 1065, 170, 1255
 # What to do, above the crests: their order is the numbers they carry.
 HINT_AT = (CREST_X, 14)
@@ -152,7 +152,7 @@ def main():
     clips["ledanimationEmpty"] = {}
 
     # --- panels
-    def panel(name, row, colour, side, button):
+    def panel(name, row, colour, side, transformed):
         children = [child("areaLed", "ledanimationMC", *LED_AT, scale=LED_SCALE)]
         for i, (word, lit) in enumerate(row):
             cls = "ktouchCrest_" + word
@@ -161,17 +161,23 @@ def main():
             y = CREST_ROWS_Y[i // PER_ROW]
             children.append(child("menuItem" + word[0].upper() + word[1:], cls, x, y))
         children += side
-        hint = "tap the crests 1 to %d in order, then the big %s" % (len(row), button)
-        clips[name] = {"draw": [rect(0, 0, PANEL_W, PANEL_H, fill="#14161c", stroke=colour),
-                                rect(4, 4, PANEL_W - 8, PANEL_H - 8, stroke="#40444c"),
-                                text(*HINT_AT, 16 * len(hint), 32, hint, 24, "#d8dee8")],
+        # The line says what a tap does in the panel's state, which its behaviour shows by frame:
+        # the row to tap (frame 1, where the panel starts and comes back to), the row broken by a
+        # crest out of order ("rowBroken"), and the panel transformed ("transformed").
+        lines = [("tap the crests 1 to %d in order, then the big crest" % len(row), [1, 1], "#d8dee8"),
+                 ("out of order: start again from crest 1", [2, 2], "#ffc040"), (transformed, [3, 3], "#d8dee8")]
+        clips[name] = {"frames": 3, "labels": {"rowBroken": 2, "transformed": 3}, "stops": [1, 2, 3],
+                       "draw": [rect(0, 0, PANEL_W, PANEL_H, fill="#14161c", stroke=colour),
+                                rect(4, 4, PANEL_W - 8, PANEL_H - 8, stroke="#40444c")] +
+                               [text(*HINT_AT, 16 * len(words), 32, words, 24, fill, frames=frames)
+                                for words, frames, fill in lines],
                        "children": children}
 
     clips["ktouchCrest_decade"] = crest("#e02080", SIDE_W, 1)
     clips["ktouchCrest_diend"] = crest("#20b0e0", SIDE_W, 1)
     clips["ktouchButton_summon"] = button("summon", 104, "#305080")
     clips["ktouchButton_back"] = button("back", 57, "#503040")
-    # The 21 panel's one big button: it completes the form, then summons.
+    # The 21 panel's one big crest: it completes the form, then summons.
     clips["ktouchButton_complete21"] = {"draw": [
         ellipse(-8, -8, SIDE_W + 16, SIDE_W + 16, fill="#604810"),
         ellipse(0, 0, SIDE_W, SIDE_W, fill="#d0a020", stroke="#ffffff"),
@@ -182,11 +188,12 @@ def main():
                      child("menuItemSelect", "ktouchButton_summon", BUTTONS_X, 92),
                      child("menuItemBack", "ktouchButton_back", BUTTONS_X, 182)]
     side_diend = [dict(side_complete[0], name="menuItemDiend", **{"class": "ktouchCrest_diend"})] + side_complete[1:]
-    panel("ktouchled_completecard", COMPLETE, "#e02080", side_complete, "crest")
+    with_summon = "tap a crest, then summon it; back starts the row again"
+    panel("ktouchled_completecard", COMPLETE, "#e02080", side_complete, with_summon)
     panel("ktouchled_complete21card", COMPLETE21, "#d0a020",
           [child("menuItemSelectOver", "ktouchButton_complete21", SIDE_X, 82),
-           child("menuItemSelect", "ktouchGrille", BUTTONS_X, 130)], "button")
-    panel("ktouchled_completediendcard", DIEND, "#20b0e0", side_diend, "crest")
+           child("menuItemSelect", "ktouchGrille", BUTTONS_X, 130)], "tap a crest, then the big crest to summon it")
+    panel("ktouchled_completediendcard", DIEND, "#20b0e0", side_diend, with_summon)
 
     # --- LED pictures (drawn in the 300 x 340 screen)
     magenta, gold, cyan = "#ff40a0", "#f0c030", "#40d0ff"

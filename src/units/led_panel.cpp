@@ -152,6 +152,9 @@ platform::Clip* LedTouchPanel::crestChild(const std::string& name) const {
 }
 
 void LedTouchPanel::setUp() {
+    // Frame 1 is also the line of the row, which the panel comes back to: it is set up once.
+    if (isSetUp_) return;
+    isSetUp_ = true;
     stop();
     // 1. the start sound (and on one panel its LED)
     sounds_.make(*this, style_.startSound);
@@ -227,11 +230,17 @@ void LedTouchPanel::enableAllButton() {
 }
 
 void LedTouchPanel::checkSequence() {
-    if (isRowPrefix(inputSequence, correctSequence)) return;
+    if (isRowPrefix(inputSequence, correctSequence)) {
+        showRowLine();
+        return;
+    }
     enableAllButton();
     inputSequence = "";
     clearAllLed();
+    gotoAndStop(kRowBroken);
 }
+
+void LedTouchPanel::showRowLine() { gotoAndStop(1); }
 
 void LedTouchPanel::handleSelect(const std::string& name) {
     const CrestRow* row = style_.crestRow(name);
@@ -311,6 +320,7 @@ void LedTouchPanel::transform() {
         loopSoundChannel = {};
     }
     isHenshin = true;
+    gotoAndStop(kTransformed);
     clearAllLed();
     enableAllButton();
     if (!isHenshinAnimation) {
@@ -375,6 +385,7 @@ void LedTouchPanel::onSummonClick() {
 void LedTouchPanel::onBackClick() {
     if (!isHenshin) return;
     isHenshin = false;
+    showRowLine();
     stage().stopAll();
     inputSequence = "";
     clearAllLed();

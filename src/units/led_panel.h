@@ -2,7 +2,9 @@
 // The LED touch panels ktouchled_completecard, ktouchled_complete21card and
 // ktouchled_completediendcard: a row of crests tapped or swept in order, a standby loop once the
 // row is complete, the transformation, summons and (on two panels) the back button. One behaviour;
-// each panel's crest table and its differences are data (PanelStyle).
+// each panel's crest table and its differences are data (PanelStyle). The panel's own frame says
+// what a tap does: 1 the row to tap, "rowBroken" once a crest out of order emptied it (until a
+// crest is accepted again), "transformed" until the back button.
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +93,10 @@ public:
 
     [[nodiscard]] const PanelStyle& style() const { return style_; }
 
+    // The labels of the panel's own frames, which say what a tap does; frame 1 is the row to tap.
+    static constexpr const char* kRowBroken = "rowBroken";
+    static constexpr const char* kTransformed = "transformed";
+
     // --- operations
     void handleSelect(const std::string& crest);
     void checkSequence();
@@ -121,10 +127,12 @@ private:
     platform::Clip* crestChild(const std::string& name) const;
     [[nodiscard]] bool takesInput(const std::string& crest) const;
     void light(const std::string& crest);
+    void showRowLine();
     platform::SoundPtr sound(const std::string& name) const { return sounds_[name]; }
 
     const PanelStyle& style_;
     belts::SoundSet sounds_;
+    bool isSetUp_ = false;
 };
 
 }  // namespace units

@@ -144,9 +144,20 @@ TEST(LegendMagnum, AfterTheSummonThePanelCoversNothingAndOpensAsFromClosed) {
     EXPECT_EQ(panel.numChildren(), 0);
     EXPECT_TRUE(isIn(w.stage->hitTest(onDriver), w.at("areaDecadriver")));
     EXPECT_EQ(w.stage->hitTest(onWeapon), &w.at("legendMagnum.overActiveButton"));
-    // It draws nothing, so nothing lingers on the screen and nothing of the panel is hit anywhere.
-    for (const auto& shape : panel.clipClass().shapes)
-        EXPECT_FALSE(shape.shownOn(panel.currentFrame())) << "the summoned panel draws \"" << shape.text << "\"";
+    // It only marks the summon button as used: what it draws takes no tap, the mark lies around
+    // the button, and nothing of the panel is hit anywhere.
+    const auto button = w.stage->drawnBox(w.at("legendMagnum.summonButton"));
+    ASSERT_TRUE(button);
+    std::vector<std::string> words;
+    for (const auto& shape : panel.clipClass().shapes) {
+        if (!shape.shownOn(panel.currentFrame())) continue;
+        EXPECT_FALSE(shape.hit) << "the summoned panel takes taps on \"" << shape.text << "\"";
+        EXPECT_TRUE(shape.x > button->first.x - 20 && shape.x + shape.w < button->second.x + 20 &&
+                    shape.y > button->first.y - 20)
+            << "the mark \"" << shape.text << "\" stands by the summon button";
+        if (shape.kind == platform::Shape::Kind::Text) words.push_back(shape.text);
+    }
+    EXPECT_EQ(words, std::vector<std::string>{"summoned"});
     for (int y = 0; y < 1536; y += 20)
         for (int x = 0; x < 2048; x += 20)
             ASSERT_FALSE(isIn(w.stage->hitTest({static_cast<double>(x), static_cast<double>(y)}), panel))

@@ -99,22 +99,33 @@ protected:
     }
 };
 
+// A screen of docs/screens/ drawn as the screenshot mode draws it: the texts that show, the run's
+// log, the rings of taps still on the stage, and the screenshot's error.
+struct Drawn {
+    std::vector<platform::sdl::DrawnText> texts;
+    std::ostringstream log;
+    int rings = 0;
+    std::string error = "not drawn";
+};
+
+void drawScreen(const platform::Library& library, const std::string& screen, Drawn& out) {
+    app::Script script = app::readScript((kRepo / "docs" / "screens" / (screen + ".txt")).string());
+    platform::SilentAudio audio;
+    auto png = sdltest::scratch() / (screen + ".png");
+    app::runHeadless(library, audio, script, "AppRoot", out.log, [&](platform::Stage& stage) {
+        out.error = platform::sdl::writeScreenshot(stage, png.string(), CARDBELT_FONT, &out.texts);
+        for (const auto& child : stage.root()->children()) out.rings += child->name == "symClick";
+    });
+}
+
 TEST_P(ScreensTest, TextsReadAsWordsAtAReadableSizeAndApartAndNoTapRingShows) {
     platform::Library library;
     app::loadLibrary(library, (kRepo / "assets" / "library").string());
     const auto [classes, names] = namesOf(library);
 
-    app::Script script = app::readScript((kRepo / "docs" / "screens" / (GetParam() + ".txt")).string());
-    platform::SilentAudio audio;
-    std::ostringstream log;
-    std::vector<platform::sdl::DrawnText> texts;
-    std::string error = "not drawn";
-    int rings = 0;
-    auto png = sdltest::scratch() / (GetParam() + ".png");
-    app::runHeadless(library, audio, script, "AppRoot", log, [&](platform::Stage& stage) {
-        error = platform::sdl::writeScreenshot(stage, png.string(), CARDBELT_FONT, &texts);
-        for (const auto& child : stage.root()->children()) rings += child->name == "symClick";
-    });
+    Drawn drawn;
+    drawScreen(library, GetParam(), drawn);
+    const auto& [texts, log, rings, error] = drawn;
     ASSERT_EQ(error, "");
     EXPECT_EQ(log.str().find(" error "), std::string::npos) << log.str();
     // The ring a tap leaves for 400 ms is the script's, not the screen's: the script waits it out.
@@ -174,6 +185,41 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreensTest, ::testing::ValuesIn(screens()
                              std::replace(n.begin(), n.end(), '-', '_');
                              return n;
                          });
+
+// The words of a control follow its state: each screen shows the words its state asks for, and
+// none of another state's, though they lie under it.
+TEST_F(ScreensTest, AControlsWordsSayWhatATapDoesInTheStateShown) {
+    platform::Library library;
+    app::loadLibrary(library, (kRepo / "assets" / "library").string());
+    using Words = std::vector<std::string>;
+    const Words gunShut{"tap to open"}, gunOpen{"pull the trigger", "or tap to close"};
+    const std::string row9 = "tap the crests 1 to 9 in order, then the big crest";
+    const std::string row11 = "tap the crests 1 to 11 in order, then the big crest";
+    const struct {
+        const char* screen;
+        Words shown, hidden;
+    } cases[] = {
+        {"main-diend", {"pick a card first"}, gunShut},
+        {"diend-gun-empty", {"pick a card first"}, gunOpen},
+        {"diend-card-picked", {"push the card in first", "push the card in"}, {"tap to open", "pick a card first"}},
+        {"diend-card-in", gunOpen, {"pick a card first", "push the card in first", "tap to open"}},
+        {"unit-touch-panel", {row11}, {}},
+        {"unit-touch-broken", {"out of order: start again from crest 1"}, {row9}},
+        {"unit-touch-transformed", {"tap a crest, then the big crest to summon it"}, {row11}},
+        {"legend", {"trigger"}, {"summoned"}},
+        {"legend-summon", {"trigger", "summoned"}, {}},
+    };
+    for (const auto& c : cases) {
+        Drawn drawn;
+        drawScreen(library, c.screen, drawn);
+        Words shown;
+        for (const auto& t : drawn.texts) shown.push_back(t.text);
+        for (const auto& w : c.shown)
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), w), 1) << c.screen << " shows \"" << w << "\" once";
+        for (const auto& w : c.hidden)
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), w), 0) << c.screen << " shows \"" << w << "\"";
+    }
+}
 
 // The checks themselves: what they must catch on a made-up screen.
 TEST(ScreenTextCheck, CatchesNamesDumpsSmallTextAndOverlaps) {

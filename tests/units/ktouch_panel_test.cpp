@@ -86,6 +86,50 @@ TEST_P(EachPanel, TapsOutOfOrderEmptyTheRowAndTheBreakingCrestBeginsNoNewOne) {
     EXPECT_EQ(p.inputSequence, style->row[0].word);
 }
 
+// The panel's line follows its state: the row to tap, the row broken by a crest out of order
+// until a crest is accepted again, the transformed panel until the back button. Coming back to the
+// row's frame sets nothing up again: the row keeps its crest and no start sound plays.
+TEST_P(EachPanel, ItsLineSaysWhatATapDoesInEachState) {
+    auto& p = w.panel();
+    auto line = [&] {
+        Strings out;
+        for (const platform::Shape& s : p.clipClass().shapes)
+            if (s.kind == platform::Shape::Kind::Text && s.shownOn(p.currentFrame())) out.push_back(s.text);
+        return out.size() == 1 ? out[0] : "not one line";
+    };
+    const std::string row = "tap the crests 1 to " + std::to_string(style->row.size()) + " in order, then the big crest";
+    const std::string broken = "out of order: start again from crest 1";
+    const std::string transformed = style->backButton.empty() ? "tap a crest, then the big crest to summon it"
+                                                              : "tap a crest, then summon it; back starts the row again";
+    EXPECT_EQ(line(), row);
+    w.tap(crest(0));
+    EXPECT_EQ(line(), row);
+    w.tap(crest(2));
+    EXPECT_EQ(line(), broken);
+    w.tap(crest(1));
+    EXPECT_EQ(line(), broken) << "a crest that is not the first is no new start";
+    w.stage->advanceMs(3000);
+    const size_t from = w.mark();
+    w.tap(crest(0));
+    EXPECT_EQ(line(), row);
+    EXPECT_EQ(p.inputSequence, style->row[0].word);
+    EXPECT_FALSE(contains(w.plays(from), style->startSound)) << "the panel was set up again";
+    w.stage->advanceMs(1600);
+    tapRow(1);
+    EXPECT_EQ(line(), row);
+    w.tap(style->transformButton);
+    EXPECT_EQ(line(), transformed);
+    w.stage->advanceMs(8000);
+    w.tap(crest(3));
+    w.tap(style->summonButton);
+    EXPECT_EQ(line(), transformed);
+    if (style->backButton.empty()) return;
+    w.tap(style->backButton);
+    EXPECT_EQ(line(), row);
+    w.tap(crest(1));
+    EXPECT_EQ(line(), broken);
+}
+
 TEST_P(EachPanel, OneSweepOverTheRowCompletesItAndSweepingBackAddsNothing) {
     auto& p = w.panel();
     w.press(crest(0));
@@ -164,8 +208,7 @@ TEST(KtouchLibrary, EveryShippedPanelPlacesItsCrestsAndButtons) {
 
 // The order shows on the panel: each crest of the row carries its place in the row, dark and lit,
 // in the order the panel accepts them, and the panel says what to do: the crests 1 to the last in
-// order, then the transformation button, a big crest where it is one, a big button on the panel
-// without a crest outside the row.
+// order, then the transformation button, which every panel calls the big crest.
 TEST(KtouchLibrary, EveryShippedPanelNumbersItsCrestsInRowOrderAndSaysWhatToDo) {
     KtouchWorld w;
     auto texts = [&](const std::string& cls, int frame) {
@@ -183,9 +226,8 @@ TEST(KtouchLibrary, EveryShippedPanelNumbersItsCrestsInRowOrderAndSaysWhatToDo) 
         if (style.outside) {
             EXPECT_EQ(texts(panel->placement(style.outside->crest)->className, 1), Strings{});
         }
-        const std::string big = style.outside ? "crest" : "button";
         EXPECT_EQ(texts(style.className, 1),
-                  Strings{"tap the crests 1 to " + std::to_string(style.row.size()) + " in order, then the big " + big})
+                  Strings{"tap the crests 1 to " + std::to_string(style.row.size()) + " in order, then the big crest"})
             << style.className;
     }
 }
