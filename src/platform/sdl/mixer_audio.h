@@ -18,6 +18,7 @@
 #include "../backend.h"
 
 struct Mix_Chunk;
+struct SDL_AudioSpec;
 
 namespace platform::sdl {
 
@@ -55,22 +56,26 @@ private:
         std::vector<uint8_t> pcm;
         bool placeholder = false;  // a tone standing in until the voice is ready
     };
-    // A loop playing a tone, waiting for its voice. The voice is decoded on the voice maker's
-    // worker and put in place of the tone by the audio thread, between two of its buffers, so the
-    // next repeat the mixer starts is the voice's (both are cut to the same length).
-    struct Swap {
+    // A loop playing a tone, waiting for its voice. An effect on its channel sees the play's bytes
+    // in order; from the first repeat that begins once the voice is published it writes the
+    // voice's bytes in place of the tone's (the two are cut to the same length).
+    struct Loop {
         std::string name;
         int64_t durationMs = 0;
-        Mix_Chunk* chunk = nullptr;  // the slot's; valid while the swap is in swaps_
-        size_t skip = 0;             // bytes of the offset the play began at
-        std::shared_ptr<const Period> voice;
-        bool swapped = false;
+        size_t offset = 0;       // bytes of the period before the play's start
+        size_t repeatBytes = 0;  // bytes of one repeat of the play
+        std::shared_ptr<const Period> voice;     // set once, under loopMutex_; kept until let go
+        std::atomic<const Period*> ready{nullptr};  // the voice, published to the audio thread
+        // The audio thread's own.
+        uint64_t played = 0;                      // bytes of the play mixed so far
+        uint64_t voiceFrom = UINT64_MAX;          // where in the play the voice begins
+        const Period* saying = nullptr;
     };
     struct Slot {
         int channel = 0;  // the stage's channel; 0 when free
         Mix_Chunk* chunk = nullptr;
         std::shared_ptr<const Period> period;
-        std::shared_ptr<Swap> swap;
+        std::shared_ptr<Loop> loop;
     };
 
     struct Cached {
@@ -80,17 +85,21 @@ private:
 
     std::shared_ptr<const Period> periodOf(const SoundClass& sound);
     // The sound of a file in the device's format, fitted to the duration; null when it does not
-    // decode (SDL's reason is then in Mix_GetError on this thread). Any thread.
+    // decode (SDL's reason is then in SDL_GetError on this thread). Any thread.
     std::shared_ptr<Period> decode(const std::string& file, int64_t durationMs) const;
-    std::shared_ptr<Period> decodeVoice(const std::string& file, int64_t durationMs) const;
-    void voiceMade(const std::string& soundName, const std::string& file);
-    static void afterMix(void* self, uint8_t* stream, int len);
-    void keep(const std::string& name, std::shared_ptr<const Period> period);
-    void trim();
+    // A voice's sound; one that does not decode is told to the voice maker.
+    std::shared_ptr<Period> decodeVoice(const std::string& soundName, const std::string& file, int64_t durationMs) const;
+    std::shared_ptr<Period> converted(const SDL_AudioSpec& spec, const uint8_t* pcm, size_t bytes, int64_t durationMs) const;
     std::shared_ptr<Period> fitted(const uint8_t* pcm, size_t bytes, int64_t durationMs) const;
     std::shared_ptr<const Period> tone(const std::string& name, int64_t durationMs) const;
+    void voiceMade(const std::string& soundName, const std::string& file);
+    // Gives a loop its voice; loopMutex_ held.
+    static void publish(Loop& loop, std::shared_ptr<const Period> voice);
+    static void sayVoice(int channel, void* stream, int len, void* loop);
+    void keep(const std::string& name, std::shared_ptr<const Period> period);
+    void trim();
     int freeSlot();
-    void release(Slot& slot);
+    void release(size_t index);
 
     VoiceMaker* voices_;
     int rate_ = 48000;
@@ -105,10 +114,10 @@ private:
     int64_t tonesPlayed_ = 0;
     std::vector<Slot> slots_;
     std::map<int, int> slotOf_;  // stage channel -> slot
-    // The loops waiting for a voice. The audio thread only tries this lock and never waits for it.
-    std::mutex swapMutex_;
-    std::vector<std::shared_ptr<Swap>> swaps_;
-    std::atomic<bool> swapDue_{false};  // a swap has its voice and is not yet swapped
+    // The loops waiting for a voice, shared by the stage thread and the voice maker's workers,
+    // each holding it only for a look or a pointer's change. The audio thread takes no lock.
+    std::mutex loopMutex_;
+    std::vector<std::shared_ptr<Loop>> loops_;
 };
 
 }  // namespace platform::sdl
