@@ -93,9 +93,15 @@ std::shared_ptr<MixerAudio::Period> MixerAudio::converted(const SDL_AudioSpec& s
     if (!stream) return nullptr;
     auto p = std::make_shared<Period>();
     p->pcm.resize(want);
-    int got = 0;
-    if (SDL_AudioStreamPut(stream, pcm, static_cast<int>(take)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
-        const int ready = SDL_AudioStreamAvailable(stream);
+    // The stream holds back the last frames for its filter until more input comes, also through a
+    // flush after one large put: silence follows the sound until all of it is out.
+    const size_t expected = std::min(want, (take / inFrameBytes * static_cast<size_t>(rate_) / static_cast<size_t>(spec.freq)) * frameBytes);
+    const std::vector<Uint8> silence(256 * inFrameBytes, SDL_AUDIO_ISSIGNED(spec.format) ? 0 : 0x80);
+    int got = -1;
+    if (SDL_AudioStreamPut(stream, pcm, static_cast<int>(take)) == 0) {
+        for (int more = 0; static_cast<size_t>(SDL_AudioStreamAvailable(stream)) < expected && more < 64; ++more)
+            SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size()));
+        const int ready = SDL_AudioStreamFlush(stream) == 0 ? SDL_AudioStreamAvailable(stream) : 0;
         got = SDL_AudioStreamGet(stream, p->pcm.data(), static_cast<int>(std::min<size_t>(want, static_cast<size_t>(ready))));
     }
     SDL_FreeAudioStream(stream);
@@ -159,7 +165,10 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass&
 std::shared_ptr<MixerAudio::Period> MixerAudio::decodeVoice(const std::string& soundName, const std::string& file,
                                                             int64_t durationMs) const {
     auto p = decode(file, durationMs);
-    if (!p) voices_->undecodable(soundName);  // made again, or the tone from now on
+    if (!p) {
+        ++undecodableVoices_;
+        voices_->undecodable(soundName);  // made again, or the tone from now on
+    }
     return p;
 }
 
@@ -194,7 +203,9 @@ void MixerAudio::sayVoice(int, void* stream, int len, void* data) {
     if (!loop.saying) {
         loop.saying = loop.ready.load(std::memory_order_acquire);
         if (!loop.saying) return;
-        loop.voiceFrom = (from + loop.repeatBytes - 1) / loop.repeatBytes * loop.repeatBytes;  // the next repeat
+        // The next repeat: the play began on the tone when it was started, though the device may
+        // mix its first bytes only after the voice came.
+        loop.voiceFrom = std::max<uint64_t>(1, (from + loop.repeatBytes - 1) / loop.repeatBytes) * loop.repeatBytes;
     }
     auto* out = static_cast<uint8_t*>(stream);
     for (uint64_t at = std::max(from, loop.voiceFrom); at < to;) {

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] int64_t decodes() const { return decodes_; }
     // Plays that sounded the tone, not the voice or file (tests and the session tool).
     [[nodiscard]] int64_t tonesPlayed() const { return tonesPlayed_; }
+    // Voice files that did not decode, each told to the voice maker (tests).
+    [[nodiscard]] int64_t undecodableVoices() const { return undecodableVoices_; }
 
 private:
     // One repeat of a sound in the device's format; shared by the channels playing it.
@@ -112,6 +114,7 @@ private:
     int64_t decodes_ = 0;
     std::map<std::string, bool, std::less<>> reported_;  // files that did not decode, told once
     int64_t tonesPlayed_ = 0;
+    mutable std::atomic<int64_t> undecodableVoices_{0};  // also counted on the voice maker's workers
     std::vector<Slot> slots_;
     std::map<int, int> slotOf_;  // stage channel -> slot
     // The loops waiting for a voice, shared by the stage thread and the voice maker's workers,
