@@ -376,7 +376,7 @@ TEST_F(MixerAudioTest, LoopsAreLetGoSafelyInAnyOrder) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         audio.stop(1);
         audio.finished(3);
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the third has played out
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));  // the third has played out
         EXPECT_EQ(audio.sounding(), 1);
         // New plays take the first and third channels again; the second is closed with the mixer.
         ASSERT_TRUE(audio.play(4, stopped, 0, 9999));

@@ -64,14 +64,15 @@ private:
     struct Loop {
         std::string name;
         int64_t durationMs = 0;
-        size_t offset = 0;       // bytes of the period before the play's start
-        size_t repeatBytes = 0;  // bytes of one repeat of the play
-        std::shared_ptr<const Period> voice;     // set once, under loopMutex_; kept until let go
+        size_t offset = 0;                          // bytes of the period before the play's start
+        size_t repeatBytes = 0;                     // bytes of one repeat of the play
+        std::shared_ptr<const Period> voice;        // set once, under loopMutex_; kept until let go
         std::atomic<const Period*> ready{nullptr};  // the voice, published to the audio thread
-        // The audio thread's own.
-        uint64_t played = 0;                      // bytes of the play mixed so far
-        uint64_t voiceFrom = UINT64_MAX;          // where in the play the voice begins
+        // The audio thread's own: bytes of the play mixed so far, and the voice it says from
+        // which byte of the play on.
+        uint64_t played = 0;
         const Period* saying = nullptr;
+        uint64_t voiceFrom = 0;
     };
     struct Slot {
         int channel = 0;  // the stage's channel; 0 when free
