@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -132,8 +133,9 @@ void BM_PressOnTheCardSlotToThePlayCall(benchmark::State& state) {
 }
 BENCHMARK(BM_PressOnTheCardSlotToThePlayCall)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The first play in a run of a sound whose voice is on disk: looked for (one stat), decoded and
-// started. Each round is a new run: a new voice maker and mixer, every sound of the library once.
+// The first play in a run of a sound whose voice is on disk: looked for (one stat), read, converted
+// to the device's format and started. Each round is a new run: a new voice maker and mixer, every
+// sound of the library once. The slowest play is given beside the mean.
 void BM_FirstPlayOfAVoiceOnDisk(benchmark::State& state) {
     useHeadlessDrivers();
     platform::Library library;
@@ -144,6 +146,7 @@ void BM_FirstPlayOfAVoiceOnDisk(benchmark::State& state) {
     std::unique_ptr<platform::sdl::MixerAudio> mixer;
     size_t next = wanted.size();
     int64_t tones = 0;
+    double slowest = 0;
     for (auto _ : state) {
         if (next == wanted.size()) {
             mixer.reset();
@@ -154,10 +157,13 @@ void BM_FirstPlayOfAVoiceOnDisk(benchmark::State& state) {
         const auto* sound = library.soundClass(wanted[next++].soundName);
         Clock::time_point t0 = Clock::now();
         mixer->play(1, *sound, 0, 1);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.SetIterationTime(took);
+        slowest = std::max(slowest, took);
         mixer->stop(1);
         tones = mixer->tonesPlayed();
     }
+    state.counters["slowest_us"] = slowest * 1e6;
     if (tones) state.SkipWithError("a voice on disk played as the tone");
 }
 BENCHMARK(BM_FirstPlayOfAVoiceOnDisk)->UseManualTime()->Unit(benchmark::kMicrosecond);

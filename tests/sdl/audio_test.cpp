@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -29,19 +30,20 @@ protected:
     static void SetUpTestSuite() { sdltest::useHeadlessDrivers(); }
 };
 
-// A 16-bit mono WAV of `ms` of a square wave.
-void writeWav(const std::filesystem::path& file, int ms) {
-    const int rate = 22050, frames = rate * ms / 1000;
+// A 16-bit WAV of `ms` of a square wave, the same on every channel.
+void writeWav(const std::filesystem::path& file, int ms, uint32_t rate = 22050, uint16_t channels = 1) {
+    const uint32_t frames = rate * static_cast<uint32_t>(ms) / 1000, frameBytes = 2u * channels;
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
     out << "RIFF";
-    u32(36 + frames * 2);
+    u32(36 + frames * frameBytes);
     out << "WAVEfmt ";
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    u32(16), u16(1), u16(channels), u32(rate), u32(rate * frameBytes), u16(static_cast<uint16_t>(frameBytes)), u16(16);
     out << "data";
-    u32(frames * 2);
-    for (int i = 0; i < frames; ++i) u16(static_cast<uint16_t>((i / 50) % 2 ? 8000 : -8000));
+    u32(frames * frameBytes);
+    for (uint32_t i = 0; i < frames; ++i)
+        for (uint16_t c = 0; c < channels; ++c) u16(static_cast<uint16_t>((i / 50) % 2 ? 8000 : -8000));
 }
 
 TEST_F(MixerAudioTest, PlaysStopsAndGrowsItsChannelPool) {
@@ -158,14 +160,45 @@ TEST(Voice, TheWorkerMakesEachVoiceOnceAndAMissingProgramGivesNone) {
     EXPECT_TRUE(again.voiceFor("cardInClass"));
 }
 
-// What the device played, recorded by SDL's disk audio driver: 48 kHz stereo 16-bit frames, taken
-// here as the left channel.
-std::vector<int16_t> recorded(const std::filesystem::path& raw) {
-    std::string bytes = sdltest::slurp(raw);
-    std::vector<int16_t> left(bytes.size() / 4);
-    for (size_t i = 0; i < left.size(); ++i) std::memcpy(&left[i], bytes.data() + 4 * i, 2);
-    return left;
-}
+// What the device plays while it lives, recorded by SDL's disk audio driver: made before the mixer
+// opens the device, read after it has closed it.
+class DiskRecording {
+public:
+    explicit DiskRecording(std::filesystem::path file) : file_(std::move(file)) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    }
+    ~DiskRecording() {
+        sdltest::useHeadlessDrivers();
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+    DiskRecording(const DiskRecording&) = delete;
+    DiskRecording& operator=(const DiskRecording&) = delete;
+
+    // Waits until `ms` have been recorded (at most 20 s): the disk driver runs a little slower
+    // than the clock.
+    void waitForMs(int64_t ms) const {
+        const auto enough = static_cast<uintmax_t>(4 * 48 * ms);
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20); std::chrono::steady_clock::now() < until;) {
+            std::error_code ec;
+            if (std::filesystem::file_size(file_, ec) >= enough) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    // The left channel of the 48 kHz stereo 16-bit frames, from the first sound on (a wave's first
+    // sample may be 0: the one before it is kept); empty when nothing was heard.
+    [[nodiscard]] std::vector<int16_t> heard() const {
+        std::string bytes = sdltest::slurp(file_);
+        std::vector<int16_t> left(bytes.size() / 4);
+        for (size_t i = 0; i < left.size(); ++i) std::memcpy(&left[i], bytes.data() + 4 * i, 2);
+        auto first = std::find_if(left.begin(), left.end(), [](int16_t v) { return v != 0; });
+        if (first == left.end()) return {};
+        return {first == left.begin() ? first : first - 1, left.end()};
+    }
+
+private:
+    std::filesystem::path file_;
+};
 
 // The loudest sample of [fromMs, toMs) after `start` (48 frames a ms).
 int loudest(const std::vector<int16_t>& pcm, size_t start, int fromMs, int toMs) {
@@ -175,56 +208,71 @@ int loudest(const std::vector<int16_t>& pcm, size_t start, int fromMs, int toMs)
     return most;
 }
 
-// A standby loop asked for on a fresh cache starts on the tone (160 ms, then silence); once its voice
-// is made it says the voice from the next repeat on, as the recorded output shows.
-TEST_F(MixerAudioTest, ALoopStartedOnTheToneSaysItsVoiceFromTheNextRepeat) {
+// The left channel of a WAV file taken to the device's format by SDL's older converter
+// (SDL_AudioCVT), a reference apart from the mixer's own reading.
+std::vector<int16_t> convertedByCvt(const std::filesystem::path& file) {
+    SDL_AudioSpec spec{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return {};
+    SDL_AudioCVT cvt{};
+    SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, 48000);
+    std::vector<Uint8> data(static_cast<size_t>(len) * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(data.data(), buf, len);
+    SDL_FreeWAV(buf);
+    cvt.buf = data.data();
+    cvt.len = static_cast<int>(len);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return {};
+    std::vector<int16_t> left(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / 4);
+    for (size_t i = 0; i < left.size(); ++i) std::memcpy(&left[i], data.data() + 4 * i, 2);
+    return left;
+}
+
+// A standby loop asked for on a fresh cache starts on the tone (160 ms, then silence); once its
+// voice is made it says the voice from the next repeat on, as the recorded output shows. Played
+// at an offset, every repeat is the rest of the sound from the offset, tone and voice alike.
+class LoopOnTheTone : public MixerAudioTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LoopOnTheTone, SaysItsVoiceFromTheNextRepeat) {
     if (!std::filesystem::exists("/usr/bin/espeak-ng")) GTEST_SKIP() << "espeak-ng is not installed";
     auto dir = sdltest::scratch();
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (dir / "out.raw").c_str(), 1);
     using Clock = std::chrono::steady_clock;
-    constexpr int kRepeatMs = 1000;
+    constexpr int kDurationMs = 1000;
+    const int offsetMs = GetParam(), repeatMs = kDurationMs - offsetMs;
     double readyMs = 0;
     std::filesystem::path voiceFile;
+    std::vector<int16_t> pcm;
     {
-        platform::sdl::VoiceMaker voices(dir / "voices");
-        MixerAudio audio(&voices);
-        SoundClass loop{"testStandbyWaitingLoopSoundClass", "f.json", kRepeatMs, ""};
-        auto played = Clock::now();
-        ASSERT_TRUE(audio.play(1, loop, 0, 9999));
-        EXPECT_EQ(audio.tonesPlayed(), 1);
-        voices.waitIdle();  // made, and handed to the loop
-        readyMs = std::chrono::duration<double, std::milli>(Clock::now() - played).count();
-        // The disk driver runs a little slower than the clock: recorded until the file holds two
-        // repeats past the one due to say the voice.
-        const auto enough = static_cast<uintmax_t>(4 * 48 * kRepeatMs) * static_cast<uintmax_t>(readyMs / kRepeatMs + 4);
-        for (auto until = Clock::now() + std::chrono::seconds(20); Clock::now() < until;) {
-            std::error_code ec;
-            if (std::filesystem::file_size(dir / "out.raw", ec) >= enough) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        DiskRecording recording(dir / "out.raw");
+        {
+            platform::sdl::VoiceMaker voices(dir / "voices");
+            MixerAudio audio(&voices);
+            SoundClass loop{"testStandbyWaitingLoopSoundClass", "f.json", kDurationMs, ""};
+            auto played = Clock::now();
+            ASSERT_TRUE(audio.play(1, loop, offsetMs, 9999));
+            EXPECT_EQ(audio.tonesPlayed(), 1);
+            voices.waitIdle();  // made, and handed to the loop
+            readyMs = std::chrono::duration<double, std::milli>(Clock::now() - played).count();
+            // Two repeats past the one due to say the voice.
+            recording.waitForMs(repeatMs * static_cast<int64_t>(readyMs / repeatMs + 4));
+            audio.stop(1);
+            voiceFile = voices.voiceFor(loop.name, loop.durationMs).value_or("");
         }
-        audio.stop(1);
-        voiceFile = voices.voiceFor(loop.name, loop.durationMs).value_or("");
+        pcm = recording.heard();
     }
-    sdltest::useHeadlessDrivers();
-    unsetenv("SDL_DISKAUDIOFILE");
-
-    auto pcm = recorded(dir / "out.raw");
-    size_t start = 0;
-    while (start < pcm.size() && pcm[start] == 0) ++start;
-    ASSERT_LT(start, pcm.size()) << "nothing was heard";
-    start -= start > 0;  // the tone's first sample is 0
-    const int repeats = static_cast<int>((pcm.size() - start) / (48 * kRepeatMs));
+    ASSERT_FALSE(pcm.empty()) << "nothing was heard";
+    const int repeats = static_cast<int>(pcm.size() / static_cast<size_t>(48 * repeatMs));
     ASSERT_GE(repeats, 3);
+    auto at = [&](int k) { return static_cast<size_t>(k) * 48 * static_cast<size_t>(repeatMs); };
+    // The tone sounds for the first 160 ms of the sound, of which the offset is not heard.
     auto isTone = [&](int k) {
-        size_t at = start + static_cast<size_t>(k) * 48 * kRepeatMs;
-        return loudest(pcm, at, 0, 150) > 3000 && loudest(pcm, at, 170, kRepeatMs - 5) == 0;
+        return loudest(pcm, at(k), 0, 150 - offsetMs) > 3000 && loudest(pcm, at(k), 170 - offsetMs, repeatMs - 5) == 0;
     };
-    auto isVoice = [&](int k) { return loudest(pcm, start + static_cast<size_t>(k) * 48 * kRepeatMs, 250, kRepeatMs) > 1000; };
+    auto isVoice = [&](int k) { return loudest(pcm, at(k), 250 - offsetMs, repeatMs) > 1000; };
     EXPECT_TRUE(isTone(0)) << "the first repeat is the tone";
     // The device may lag the clock, never lead it by more than a buffer: the repeat that began
     // after the voice was ready is the first said, and every one after it.
-    const int next = static_cast<int>((readyMs + 50) / kRepeatMs) + 1;
+    const int next = static_cast<int>((readyMs + 50) / repeatMs) + 1;
     ASSERT_LT(next, repeats) << "the voice came too late to be heard (ready after " << readyMs << " ms)";
     int first = 0;
     while (first < repeats && !isVoice(first)) ++first;
@@ -232,26 +280,111 @@ TEST_F(MixerAudioTest, ALoopStartedOnTheToneSaysItsVoiceFromTheNextRepeat) {
     for (int k = first; k < repeats; ++k) EXPECT_TRUE(isVoice(k)) << "repeat " << k << " is not the voice";
     for (int k = 0; k < first; ++k) EXPECT_TRUE(isTone(k)) << "repeat " << k << " is neither";
 
-    // What is said is the voice file, at its pitch and pace: the repeat follows SDL's own
-    // conversion of the file to the device's format closely.
+    // What is said is the voice file from the offset, at its pitch and pace: the repeat follows
+    // SDL's own conversion of the file to the device's format closely.
     ASSERT_FALSE(voiceFile.empty());
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
-    ASSERT_EQ(Mix_OpenAudioDevice(48000, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0);
-    Mix_Chunk* chunk = Mix_LoadWAV(voiceFile.c_str());
-    ASSERT_TRUE(chunk) << Mix_GetError();
-    std::vector<int16_t> converted(chunk->alen / 4);
-    for (size_t i = 0; i < converted.size(); ++i) std::memcpy(&converted[i], chunk->abuf + 4 * i, 2);
-    Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    const size_t at = start + static_cast<size_t>(first) * 48 * kRepeatMs;
-    const size_t n = std::min<size_t>(converted.size(), 48 * kRepeatMs);
+    const auto converted = convertedByCvt(voiceFile);
+    const size_t skip = static_cast<size_t>(offsetMs) * 48;
+    ASSERT_GT(converted.size(), skip) << voiceFile.string() << " does not convert";
+    const size_t n = std::min(converted.size() - skip, at(1));
     double xy = 0, xx = 0, yy = 0;
     for (size_t i = 0; i < n; ++i) {
-        double x = pcm[at + i], y = converted[i];
+        double x = pcm[at(first) + i], y = converted[skip + i];
         xy += x * y, xx += x * x, yy += y * y;
     }
     EXPECT_GT(xy / std::sqrt(xx * yy), 0.95) << "the repeat is not the voice file";
+}
+
+// From the sound's start, and from 60 ms into it (inside the tone).
+INSTANTIATE_TEST_SUITE_P(Offsets, LoopOnTheTone, ::testing::Values(0, 60), [](const auto& info) {
+    return "Offset" + std::to_string(info.param) + "ms";
+});
+
+// A sound file is heard for its own length, taken to the device's rate, then silence to the sound's
+// duration, at which the next repeat begins.
+TEST_F(MixerAudioTest, ASoundFileIsHeardForItsLengthThenSilenceToTheDuration) {
+    struct Case {
+        uint32_t rate;
+        uint16_t channels;
+    } cases[] = {{22050, 1}, {44100, 2}, {48000, 1}};
+    for (const Case& c : cases) {
+        auto dir = sdltest::scratch();
+        writeWav(dir / "wave.wav", 200, c.rate, c.channels);
+        std::vector<int16_t> pcm;
+        {
+            DiskRecording recording(dir / "out.raw");
+            {
+                MixerAudio audio(nullptr);
+                ASSERT_TRUE(audio.play(1, SoundClass{"waveClass", "f.json", 300, (dir / "wave.wav").string()}, 0, 2));
+                recording.waitForMs(900);
+            }
+            pcm = recording.heard();
+        }
+        const std::string what = std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " channels";
+        ASSERT_GE(pcm.size(), 48u * 600) << what;
+        size_t last = 0;  // the wave's last loud sample in the first repeat
+        for (size_t i = 0; i < 48 * 300; ++i)
+            if (std::abs(pcm[i]) > 4000) last = i;
+        EXPECT_NEAR(static_cast<double>(last) / 48, 200, 1) << what;
+        EXPECT_LT(loudest(pcm, 0, 202, 299), 100) << what;
+        EXPECT_GT(loudest(pcm, 0, 300, 305), 4000) << what << ": the second repeat";
+        EXPECT_LT(loudest(pcm, 0, 502, 599), 100) << what;
+    }
+}
+
+// A voice file on disk that does not decode (damaged, or left empty) is told to the voice maker and
+// the sound plays its tone.
+TEST_F(MixerAudioTest, AVoiceFileThatDoesNotDecodeIsToldToTheVoiceMakerAndTheToneIsPlayed) {
+    if (!std::filesystem::exists("/usr/bin/espeak-ng")) GTEST_SKIP() << "espeak-ng is not installed";
+    auto dir = sdltest::scratch();
+    const SoundClass sound{"testDamagedVoiceSoundClass", "f.json", 800, ""};
+    std::filesystem::path file;
+    {
+        platform::sdl::VoiceMaker voices(dir / "voices");
+        (void)voices.voiceFor(sound.name, sound.durationMs);
+        voices.waitIdle();
+        file = voices.voiceFor(sound.name, sound.durationMs).value_or("");
+    }
+    ASSERT_FALSE(file.empty());
+    for (const std::string bytes : {"RIFF....WAVEfmt and no more", ""}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        platform::sdl::VoiceMaker voices(dir / "voices");
+        MixerAudio audio(&voices);
+        ASSERT_TRUE(audio.play(1, sound, 0, 1));
+        EXPECT_EQ(audio.undecodableVoices(), 1) << bytes.size() << " bytes";
+        EXPECT_EQ(audio.tonesPlayed(), 1) << bytes.size() << " bytes";
+        EXPECT_EQ(audio.sounding(), 1);
+    }
+}
+
+// However a loop and its voice are let go (stopped, played out and its channel taken again, or
+// the mixer closed while it sounds), nothing they held is read after (the sanitizer build judges).
+TEST_F(MixerAudioTest, LoopsAreLetGoSafelyInAnyOrder) {
+    if (!std::filesystem::exists("/usr/bin/espeak-ng")) GTEST_SKIP() << "espeak-ng is not installed";
+    auto dir = sdltest::scratch();
+    platform::sdl::VoiceMaker voices(dir / "voices");
+    const SoundClass stopped{"testStoppedLoopSoundClass", "f.json", 300, ""};
+    const SoundClass closed{"testClosedLoopSoundClass", "f.json", 300, ""};
+    const SoundClass played{"testPlayedLoopSoundClass", "f.json", 300, ""};
+    {
+        MixerAudio audio(&voices);
+        ASSERT_TRUE(audio.play(1, stopped, 0, 9999));
+        ASSERT_TRUE(audio.play(2, closed, 100, 9999));
+        ASSERT_TRUE(audio.play(3, played, 0, 2));
+        EXPECT_EQ(audio.tonesPlayed(), 3);
+        voices.waitIdle();  // each voice is handed to its loop while it sounds
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        audio.stop(1);
+        audio.finished(3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));  // the third has played out
+        EXPECT_EQ(audio.sounding(), 1);
+        // New plays take the first and third channels again; the second is closed with the mixer.
+        ASSERT_TRUE(audio.play(4, stopped, 0, 9999));
+        ASSERT_TRUE(audio.play(5, played, 0, 9999));
+        EXPECT_EQ(audio.tonesPlayed(), 3) << "the voices are now ready";
+        EXPECT_EQ(audio.sounding(), 3);
+        audio.stop(4);
+    }
 }
 
 // Every placeholder voice of the shipped library, made as the window program makes them (all queued

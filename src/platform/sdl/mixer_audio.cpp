@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <numbers>
 #include <stdexcept>
 
 #include "../clip_class.h"
+#include "../diagnostics.h"
 #include "voice_maker.h"
 
 namespace platform::sdl {
@@ -35,16 +35,13 @@ MixerAudio::MixerAudio(VoiceMaker* voices, size_t budgetBytes) : voices_(voices)
     format_ = format;
     outChannels_ = channels;
     slots_.resize(static_cast<size_t>(Mix_AllocateChannels(32)));
-    Mix_SetPostMix(&MixerAudio::afterMix, this);
     if (voices_)
         voices_->onReady([this](const std::string& name, const std::filesystem::path& file) { voiceMade(name, file.string()); });
 }
 
 MixerAudio::~MixerAudio() {
     if (voices_) voices_->onReady({});
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    for (auto& s : slots_) release(s);
+    for (size_t i = 0; i < slots_.size(); ++i) release(i);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -79,51 +76,61 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::tone(const std::string& na
     return p;
 }
 
-std::shared_ptr<MixerAudio::Period> MixerAudio::decode(const std::string& file, int64_t durationMs) const {
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-    Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 0) : nullptr;
-    if (in) SDL_RWclose(in);
-    if (!chunk) return nullptr;
-    auto p = fitted(chunk->abuf, chunk->alen, durationMs);
-    Mix_FreeChunk(chunk);
+std::shared_ptr<MixerAudio::Period> MixerAudio::converted(const SDL_AudioSpec& spec, const uint8_t* pcm, size_t bytes,
+                                                          int64_t durationMs) const {
+    const size_t frameBytes = static_cast<size_t>(2 * outChannels_);
+    const size_t want = static_cast<size_t>(durationMs) * static_cast<size_t>(rate_) / 1000 * frameBytes;
+    const size_t inFrameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    if (inFrameBytes == 0 || spec.freq <= 0) {
+        SDL_SetError("no sound format");
+        return nullptr;
+    }
+    // Only what the duration keeps is converted, and a few ms past it for the resampler's filter.
+    const size_t keep = (static_cast<size_t>(durationMs) + 5) * static_cast<size_t>(spec.freq) / 1000 * inFrameBytes;
+    const size_t take = std::min(bytes - bytes % inFrameBytes, keep);
+    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, format_,
+                                                 static_cast<Uint8>(outChannels_), rate_);
+    if (!stream) return nullptr;
+    auto p = std::make_shared<Period>();
+    p->pcm.resize(want);
+    // The stream holds back the last frames for its filter until more input comes, also through a
+    // flush after one large put: silence follows the sound until all of it is out.
+    const size_t expected = std::min(want, (take / inFrameBytes * static_cast<size_t>(rate_) / static_cast<size_t>(spec.freq)) * frameBytes);
+    const std::vector<Uint8> silence(256 * inFrameBytes, SDL_AUDIO_ISSIGNED(spec.format) ? 0 : 0x80);
+    int got = -1;
+    if (SDL_AudioStreamPut(stream, pcm, static_cast<int>(take)) == 0) {
+        for (int more = 0; static_cast<size_t>(SDL_AudioStreamAvailable(stream)) < expected && more < 64; ++more)
+            SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size()));
+        const int ready = SDL_AudioStreamFlush(stream) == 0 ? SDL_AudioStreamAvailable(stream) : 0;
+        got = SDL_AudioStreamGet(stream, p->pcm.data(), static_cast<int>(std::min<size_t>(want, static_cast<size_t>(ready))));
+    }
+    SDL_FreeAudioStream(stream);
+    if (got < 0) return nullptr;
+    std::fill(p->pcm.begin() + got, p->pcm.end(), 0);  // padded with silence to the duration
     return p;
 }
 
-std::shared_ptr<MixerAudio::Period> MixerAudio::decodeVoice(const std::string& file, int64_t durationMs) const {
-    // A voice is 16-bit PCM at espeak-ng's rate: read as it is and taken to the device's rate by
-    // linear interpolation, at a tenth of the time SDL's converter takes, so that a first play of
-    // a voice on disk costs well under a millisecond. Anything else goes through SDL_mixer.
-    SDL_AudioSpec wav{};
+std::shared_ptr<MixerAudio::Period> MixerAudio::decode(const std::string& file, int64_t durationMs) const {
+    // WAV files (every voice) are read by SDL and converted by its resampler.
+    SDL_AudioSpec spec{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len)) return decode(file, durationMs);
-    if (wav.format != AUDIO_S16SYS || format_ != AUDIO_S16SYS || wav.channels < 1 || wav.channels > 2 || wav.freq <= 0) {
+    if (SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) {
+        auto p = converted(spec, buf, len, durationMs);
         SDL_FreeWAV(buf);
-        return decode(file, durationMs);
+        return p;
     }
-    auto p = std::make_shared<Period>();
-    const size_t outChannels = static_cast<size_t>(outChannels_), inChannels = wav.channels;
-    const size_t outFrames = static_cast<size_t>(durationMs) * static_cast<size_t>(rate_) / 1000;
-    p->pcm.assign(outFrames * 2 * outChannels, 0);
-    std::vector<int16_t> in(len / 2);
-    std::memcpy(in.data(), buf, in.size() * 2);
-    SDL_FreeWAV(buf);
-    const size_t inFrames = in.size() / inChannels;
-    std::vector<int16_t> out(outFrames * outChannels);
-    // Input position of each output frame in 32.32 fixed point.
-    const uint64_t step = (static_cast<uint64_t>(wav.freq) << 32) / static_cast<uint64_t>(rate_);
-    uint64_t pos = 0;
-    for (size_t i = 0; i < outFrames; ++i, pos += step) {
-        size_t j = static_cast<size_t>(pos >> 32);
-        if (j + 1 >= inFrames) break;
-        auto f = static_cast<int64_t>((pos >> 16) & 0xffff);  // the fraction, in 16 bits
-        for (size_t c = 0; c < outChannels; ++c) {
-            size_t from = std::min(c, inChannels - 1);
-            int64_t a = in[j * inChannels + from], b = in[(j + 1) * inChannels + from];
-            out[i * outChannels + c] = static_cast<int16_t>(a + (((b - a) * f) >> 16));
-        }
-    }
-    std::memcpy(p->pcm.data(), out.data(), out.size() * 2);
+    std::string ext = std::filesystem::path(file).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext == ".wav") return nullptr;
+    // Other formats (Ogg Vorbis): SDL_mixer's loader, which decodes them to the device's format.
+    // Its chunk's sound is copied out here, once, before anything plays it: the only place the
+    // mixer looks into a chunk.
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
+    if (!chunk) return nullptr;
+    auto p = fitted(chunk->abuf, chunk->alen, durationMs);
+    Mix_FreeChunk(chunk);
     return p;
 }
 
@@ -133,20 +140,20 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass&
     if (it != periods_.end() && !it->second.period->placeholder) return it->second.period;
 
     std::string file = sound.audioFile;
-    bool real = !file.empty() && !reported_.count(sound.name);
+    const bool real = !file.empty() && !reported_.count(sound.name);
     bool voice = false;
+    if (!real) file.clear();
     if (!real && voices_) {
         if (auto made = voices_->voiceFor(sound.name, sound.durationMs)) file = made->string(), voice = true;
     }
     if (!file.empty()) {
-        if (auto p = voice ? decodeVoice(file, sound.durationMs) : decode(file, sound.durationMs)) {
+        if (auto p = voice ? decodeVoice(sound.name, file, sound.durationMs) : decode(file, sound.durationMs)) {
             keep(sound.name, p);
             return p;
         }
-        if (real) {
+        if (!voice) {
             reported_[sound.name] = true;
-            std::cerr << "cardbelt: sound file " << file << " does not decode (" << Mix_GetError()
-                      << "); playing a placeholder\n";
+            diagnostics::say("sound file " + file + " does not decode (" + SDL_GetError() + "); playing a placeholder");
         }
     }
     if (it != periods_.end()) return it->second.period;
@@ -155,38 +162,58 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass&
     return p;
 }
 
-void MixerAudio::voiceMade(const std::string& soundName, const std::string& file) {
-    // On the voice maker's worker: decoded here only when a loop is waiting for it.
-    int64_t durationMs = -1;
-    {
-        std::lock_guard lock(swapMutex_);
-        for (const auto& s : swaps_)
-            if (s->name == soundName && !s->voice) durationMs = s->durationMs;
+std::shared_ptr<MixerAudio::Period> MixerAudio::decodeVoice(const std::string& soundName, const std::string& file,
+                                                            int64_t durationMs) const {
+    auto p = decode(file, durationMs);
+    if (!p) {
+        ++undecodableVoices_;
+        voices_->undecodable(soundName);  // made again, or the tone from now on
     }
-    if (durationMs < 0) return;
-    std::shared_ptr<const Period> voice = decodeVoice(file, durationMs);
-    if (!voice) return;
-    std::lock_guard lock(swapMutex_);
-    for (const auto& s : swaps_)
-        if (s->name == soundName && s->durationMs == durationMs && !s->voice) {
-            s->voice = voice;
-            swapDue_.store(true, std::memory_order_release);
-        }
+    return p;
 }
 
-void MixerAudio::afterMix(void* self, uint8_t*, int) {
-    // The audio thread, between two buffers: no channel is being mixed, so a chunk's start can
-    // change; the mixer reads it again when it begins the next repeat.
-    auto* mixer = static_cast<MixerAudio*>(self);
-    if (!mixer->swapDue_.load(std::memory_order_acquire)) return;
-    std::unique_lock lock(mixer->swapMutex_, std::try_to_lock);
-    if (!lock.owns_lock()) return;  // held a moment by another thread: the next buffer swaps
-    for (const auto& s : mixer->swaps_) {
-        if (!s->voice || s->swapped) continue;
-        s->chunk->abuf = const_cast<uint8_t*>(s->voice->pcm.data()) + s->skip;
-        s->swapped = true;
+void MixerAudio::voiceMade(const std::string& soundName, const std::string& file) {
+    // On the voice maker's worker: decoded here, outside the lock, only when a loop is waiting.
+    int64_t durationMs = -1;
+    {
+        std::lock_guard lock(loopMutex_);
+        for (const auto& l : loops_)
+            if (l->name == soundName && !l->voice) durationMs = l->durationMs;
     }
-    mixer->swapDue_.store(false, std::memory_order_relaxed);
+    if (durationMs < 0) return;
+    std::shared_ptr<const Period> voice = decodeVoice(soundName, file, durationMs);
+    if (!voice) return;  // the loop keeps its tone
+    std::lock_guard lock(loopMutex_);
+    for (const auto& l : loops_)
+        if (l->name == soundName && l->durationMs == durationMs) publish(*l, voice);
+}
+
+void MixerAudio::publish(Loop& loop, std::shared_ptr<const Period> voice) {
+    if (loop.voice || voice->pcm.size() != loop.offset + loop.repeatBytes) return;
+    loop.voice = std::move(voice);
+    loop.ready.store(loop.voice.get(), std::memory_order_release);
+}
+
+void MixerAudio::sayVoice(int, void* stream, int len, void* data) {
+    // The audio thread: SDL_mixer hands the channel's sound over piece by piece, in play order,
+    // each repeat of the play starting at its offset.
+    auto& loop = *static_cast<Loop*>(data);
+    const uint64_t from = loop.played, to = from + static_cast<uint64_t>(std::max(0, len));
+    loop.played = to;
+    if (!loop.saying) {
+        loop.saying = loop.ready.load(std::memory_order_acquire);
+        if (!loop.saying) return;
+        // The next repeat: the play began on the tone when it was started, though the device may
+        // mix its first bytes only after the voice came.
+        loop.voiceFrom = std::max<uint64_t>(1, (from + loop.repeatBytes - 1) / loop.repeatBytes) * loop.repeatBytes;
+    }
+    auto* out = static_cast<uint8_t*>(stream);
+    for (uint64_t at = std::max(from, loop.voiceFrom); at < to;) {
+        const size_t within = static_cast<size_t>(at % loop.repeatBytes);
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(loop.repeatBytes - within, to - at));
+        std::memcpy(out + (at - from), loop.saying->pcm.data() + loop.offset + within, n);
+        at += n;
+    }
 }
 
 void MixerAudio::keep(const std::string& name, std::shared_ptr<const Period> period) {
@@ -207,7 +234,7 @@ void MixerAudio::trim() {
     if (cachedBytes_ <= budget_) return;
     // Channels that have fallen silent let go of their sound first, so it can be evicted.
     for (size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].channel == 0 && slots_[i].period && !Mix_Playing(static_cast<int>(i))) release(slots_[i]);
+        if (slots_[i].channel == 0 && slots_[i].period && !Mix_Playing(static_cast<int>(i))) release(i);
     // Oldest first; a sound still held by a channel (use_count > 1) is playing and stays. The
     // sound just decoded is the newest and is about to play, so it stays too.
     for (auto use = std::prev(uses_.end()); cachedBytes_ > budget_ && use != uses_.begin();) {
@@ -222,23 +249,30 @@ void MixerAudio::trim() {
     }
 }
 
-void MixerAudio::release(Slot& slot) {
-    if (slot.swap) {
-        std::lock_guard lock(swapMutex_);
-        std::erase(swaps_, slot.swap);
-        slot.swap.reset();
+void MixerAudio::release(size_t index) {
+    Slot& slot = slots_[index];
+    const int mixerChannel = static_cast<int>(index);
+    if (slot.chunk) {
+        // Halted first: once the halt returns (it holds the device's lock) the mixer reads neither
+        // the chunk nor the sound under it, and has dropped the channel's effects.
+        Mix_HaltChannel(mixerChannel);
+        Mix_FreeChunk(slot.chunk);  // made by QuickLoad: frees only the header
+        slot.chunk = nullptr;
     }
-    if (slot.chunk) Mix_FreeChunk(slot.chunk);  // made by QuickLoad: frees only the header
-    slot.chunk = nullptr;
+    if (slot.loop) {
+        Mix_UnregisterEffect(mixerChannel, &MixerAudio::sayVoice);  // still there when the play never began
+        std::lock_guard lock(loopMutex_);
+        std::erase(loops_, slot.loop);
+    }
+    slot.loop.reset();
     slot.period.reset();
     slot.channel = 0;
 }
 
 int MixerAudio::freeSlot() {
     for (size_t i = 0; i < slots_.size(); ++i) {
-        Slot& s = slots_[i];
-        if (s.channel == 0 && !Mix_Playing(static_cast<int>(i))) {
-            release(s);
+        if (slots_[i].channel == 0 && !Mix_Playing(static_cast<int>(i))) {
+            release(i);
             return static_cast<int>(i);
         }
     }
@@ -259,30 +293,33 @@ bool MixerAudio::play(int channel, const SoundClass& sound, int64_t offsetMs, in
     slot.period = period;
     slot.chunk = Mix_QuickLoad_RAW(const_cast<uint8_t*>(period->pcm.data()) + skip,
                                    static_cast<Uint32>(period->pcm.size() - skip));
+    if (period->placeholder && voices_ && repeatCount > 1 && slot.chunk) {
+        // The loop's effect goes on before the play, so that it sees the play's first byte.
+        auto loop = std::make_shared<Loop>();
+        loop->name = sound.name;
+        loop->durationMs = sound.durationMs;
+        loop->offset = skip;
+        loop->repeatBytes = period->pcm.size() - skip;
+        slot.loop = loop;
+        if (Mix_RegisterEffect(index, &MixerAudio::sayVoice, nullptr, loop.get()) == 0) slot.loop.reset();
+    }
     if (!slot.chunk || Mix_PlayChannel(index, slot.chunk, std::max(1, repeatCount) - 1) < 0) {
-        release(slot);
+        release(static_cast<size_t>(index));
         return true;
     }
     slot.channel = channel;
     slotOf_[channel] = index;
     if (period->placeholder) ++tonesPlayed_;
-    if (period->placeholder && voices_ && repeatCount > 1) {
-        auto swap = std::make_shared<Swap>();
-        swap->name = sound.name;
-        swap->durationMs = sound.durationMs;
-        swap->chunk = slot.chunk;
-        swap->skip = skip;
+    if (slot.loop) {
         {
-            std::lock_guard lock(swapMutex_);
-            swaps_.push_back(swap);
+            std::lock_guard lock(loopMutex_);
+            loops_.push_back(slot.loop);
         }
-        slot.swap = swap;
         // Made between the ask above and now, the voice was told of before this loop listened.
         if (auto file = voices_->voiceFor(sound.name, sound.durationMs)) {
-            if (std::shared_ptr<const Period> voice = decodeVoice(file->string(), sound.durationMs)) {
-                std::lock_guard lock(swapMutex_);
-                swap->voice = std::move(voice);
-                swapDue_.store(true, std::memory_order_release);
+            if (std::shared_ptr<const Period> voice = decodeVoice(sound.name, file->string(), sound.durationMs)) {
+                std::lock_guard lock(loopMutex_);
+                publish(*slot.loop, std::move(voice));
             }
         }
     }
@@ -292,8 +329,7 @@ bool MixerAudio::play(int channel, const SoundClass& sound, int64_t offsetMs, in
 void MixerAudio::stop(int channel) {
     auto it = slotOf_.find(channel);
     if (it == slotOf_.end()) return;
-    Mix_HaltChannel(it->second);
-    release(slots_[static_cast<size_t>(it->second)]);
+    release(static_cast<size_t>(it->second));
     slotOf_.erase(it);
 }
 

@@ -18,6 +18,7 @@
 #include "../backend.h"
 
 struct Mix_Chunk;
+struct SDL_AudioSpec;
 
 namespace platform::sdl {
 
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] int64_t decodes() const { return decodes_; }
     // Plays that sounded the tone, not the voice or file (tests and the session tool).
     [[nodiscard]] int64_t tonesPlayed() const { return tonesPlayed_; }
+    // Voice files that did not decode, each told to the voice maker (tests).
+    [[nodiscard]] int64_t undecodableVoices() const { return undecodableVoices_; }
 
 private:
     // One repeat of a sound in the device's format; shared by the channels playing it.
@@ -55,22 +58,27 @@ private:
         std::vector<uint8_t> pcm;
         bool placeholder = false;  // a tone standing in until the voice is ready
     };
-    // A loop playing a tone, waiting for its voice. The voice is decoded on the voice maker's
-    // worker and put in place of the tone by the audio thread, between two of its buffers, so the
-    // next repeat the mixer starts is the voice's (both are cut to the same length).
-    struct Swap {
+    // A loop playing a tone, waiting for its voice. An effect on its channel sees the play's bytes
+    // in order; from the first repeat that begins once the voice is published it writes the
+    // voice's bytes in place of the tone's (the two are cut to the same length).
+    struct Loop {
         std::string name;
         int64_t durationMs = 0;
-        Mix_Chunk* chunk = nullptr;  // the slot's; valid while the swap is in swaps_
-        size_t skip = 0;             // bytes of the offset the play began at
-        std::shared_ptr<const Period> voice;
-        bool swapped = false;
+        size_t offset = 0;                          // bytes of the period before the play's start
+        size_t repeatBytes = 0;                     // bytes of one repeat of the play
+        std::shared_ptr<const Period> voice;        // set once, under loopMutex_; kept until let go
+        std::atomic<const Period*> ready{nullptr};  // the voice, published to the audio thread
+        // The audio thread's own: bytes of the play mixed so far, and the voice it says from
+        // which byte of the play on.
+        uint64_t played = 0;
+        const Period* saying = nullptr;
+        uint64_t voiceFrom = 0;
     };
     struct Slot {
         int channel = 0;  // the stage's channel; 0 when free
         Mix_Chunk* chunk = nullptr;
         std::shared_ptr<const Period> period;
-        std::shared_ptr<Swap> swap;
+        std::shared_ptr<Loop> loop;
     };
 
     struct Cached {
@@ -80,17 +88,21 @@ private:
 
     std::shared_ptr<const Period> periodOf(const SoundClass& sound);
     // The sound of a file in the device's format, fitted to the duration; null when it does not
-    // decode (SDL's reason is then in Mix_GetError on this thread). Any thread.
+    // decode (SDL's reason is then in SDL_GetError on this thread). Any thread.
     std::shared_ptr<Period> decode(const std::string& file, int64_t durationMs) const;
-    std::shared_ptr<Period> decodeVoice(const std::string& file, int64_t durationMs) const;
-    void voiceMade(const std::string& soundName, const std::string& file);
-    static void afterMix(void* self, uint8_t* stream, int len);
-    void keep(const std::string& name, std::shared_ptr<const Period> period);
-    void trim();
+    // A voice's sound; one that does not decode is told to the voice maker.
+    std::shared_ptr<Period> decodeVoice(const std::string& soundName, const std::string& file, int64_t durationMs) const;
+    std::shared_ptr<Period> converted(const SDL_AudioSpec& spec, const uint8_t* pcm, size_t bytes, int64_t durationMs) const;
     std::shared_ptr<Period> fitted(const uint8_t* pcm, size_t bytes, int64_t durationMs) const;
     std::shared_ptr<const Period> tone(const std::string& name, int64_t durationMs) const;
+    void voiceMade(const std::string& soundName, const std::string& file);
+    // Gives a loop its voice; loopMutex_ held.
+    static void publish(Loop& loop, std::shared_ptr<const Period> voice);
+    static void sayVoice(int channel, void* stream, int len, void* loop);
+    void keep(const std::string& name, std::shared_ptr<const Period> period);
+    void trim();
     int freeSlot();
-    void release(Slot& slot);
+    void release(size_t index);
 
     VoiceMaker* voices_;
     int rate_ = 48000;
@@ -103,12 +115,13 @@ private:
     int64_t decodes_ = 0;
     std::map<std::string, bool, std::less<>> reported_;  // files that did not decode, told once
     int64_t tonesPlayed_ = 0;
+    mutable std::atomic<int64_t> undecodableVoices_{0};  // also counted on the voice maker's workers
     std::vector<Slot> slots_;
     std::map<int, int> slotOf_;  // stage channel -> slot
-    // The loops waiting for a voice. The audio thread only tries this lock and never waits for it.
-    std::mutex swapMutex_;
-    std::vector<std::shared_ptr<Swap>> swaps_;
-    std::atomic<bool> swapDue_{false};  // a swap has its voice and is not yet swapped
+    // The loops waiting for a voice, shared by the stage thread and the voice maker's workers,
+    // each holding it only for a look or a pointer's change. The audio thread takes no lock.
+    std::mutex loopMutex_;
+    std::vector<std::shared_ptr<Loop>> loops_;
 };
 
 }  // namespace platform::sdl

@@ -252,6 +252,10 @@ std::optional<std::filesystem::path> VoiceMaker::voiceFor(const std::string& sou
     return std::nullopt;
 }
 
+// The file is removed and the voice made again once per start, said once on stderr; after a
+// second failure in one start the sound stays the tone.
+void VoiceMaker::undecodable(const std::string&) {}
+
 void VoiceMaker::prefetch(const std::vector<Wanted>& sounds) {
     std::lock_guard lock(mutex_);
     if (!unavailable_.empty()) return;

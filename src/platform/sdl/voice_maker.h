@@ -64,6 +64,10 @@ public:
     // never tried again. `durationMs` is the sound's length that the voice is fitted to (0: not
     // fitted).
     [[nodiscard]] std::optional<std::filesystem::path> voiceFor(const std::string& soundName, int64_t durationMs = 0);
+    // The voice file of the sound does not decode: the file is removed and the voice made again
+    // once per start, said once on stderr; after a second failure in one start the sound stays
+    // the tone.
+    void undecodable(const std::string& soundName);
     // Queues voices to be made ahead of need, in the order given, behind any asked for by voiceFor.
     struct Wanted {
         std::string soundName;
