@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -236,6 +237,7 @@ void BM_FirstPlayOfAVoiceOnDiskWhileOthersAreMade(benchmark::State& state) {
     size_t next = wanted.size();
     int64_t tones = 0;
     double most = 0;
+    long blocked = 0;
     for (auto _ : state) {
         if (next == wanted.size()) {
             mixer.reset();
@@ -245,15 +247,22 @@ void BM_FirstPlayOfAVoiceOnDiskWhileOthersAreMade(benchmark::State& state) {
             next = 0;
         }
         const auto* sound = library.soundClass(wanted[next++].soundName);
+        rusage before{}, after{};
+        getrusage(RUSAGE_THREAD, &before);
         Clock::time_point t0 = Clock::now();
         mixer->play(1, *sound, 0, 1);
         double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        getrusage(RUSAGE_THREAD, &after);
+        blocked += after.ru_nvcsw - before.ru_nvcsw;
         state.SetIterationTime(s);
         most = std::max(most, s);
         mixer->stop(1);
         tones += mixer->tonesPlayed();
     }
+    // The longest play, and the plays that slept, waiting for something (a lock): the second does
+    // not count the time the busy threads take from this one.
     state.counters["max_us"] = most * 1e6;
+    state.counters["waits"] = static_cast<double>(blocked);
     if (tones) state.SkipWithError("a voice on disk played as the tone");
 }
 BENCHMARK(BM_FirstPlayOfAVoiceOnDiskWhileOthersAreMade)->Arg(0)->Arg(1)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
