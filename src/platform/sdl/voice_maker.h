@@ -87,8 +87,9 @@ public:
     };
     void prefetch(const std::vector<Wanted>& sounds);
     // Told by the player that the voice file voiceFor gave does not decode. The first time in a
-    // start it is removed and made again by a worker, ahead of every other voice (said once on
-    // standard error); after that the sound has no voice in this start. Does no file I/O.
+    // start it is removed and made again by a worker, ahead of every other voice (the first such
+    // file of a start is named in one line); after that the sound has no voice in this start.
+    // Does no file I/O: any thread, the stage's too.
     void undecodable(const std::string& soundName);
     // Blocks until every queued voice is made or has failed, and the part files that earlier
     // starts left behind are cleared (tests and screenshots).
