@@ -5,10 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
 
 #include "app/launch.h"
 #include "app/scenario.h"
@@ -167,5 +174,103 @@ void BM_FirstPlayOfAVoiceOnDisk(benchmark::State& state) {
     if (tones) state.SkipWithError("a voice on disk played as the tone");
 }
 BENCHMARK(BM_FirstPlayOfAVoiceOnDisk)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A copy of the user's voice cache in a folder of its own, and a stand-in for espeak-ng there
+// that sleeps a while before it writes one of those voices: the voice maker's workers keep
+// starting and waiting for it while the voices on disk are played.
+struct SlowVoices {
+    std::filesystem::path folder, program;
+    std::vector<platform::sdl::VoiceMaker::Wanted> missing;
+
+    explicit SlowVoices(const platform::Library& library) {
+        (void)filledVoices(library);
+        folder = std::filesystem::temp_directory_path() / ("cardbelt_bench_voices_" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::filesystem::path some;
+        for (const auto& entry : std::filesystem::directory_iterator(platform::sdl::voiceCacheFolder()))
+            if (entry.path().string().ends_with(".v2.wav")) {
+                std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+                some = entry.path();
+            }
+        program = folder / "slow-speaker";
+        std::ofstream(program) << "#!/bin/sh\nsleep 0.05\ncp '" << some.string() << "' \"$2\"\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        for (int i = 0; i < 100000; ++i) missing.push_back({"standIn" + std::to_string(i) + "SoundClass", 0});
+    }
+    ~SlowVoices() { std::filesystem::remove_all(folder); }
+};
+
+// Threads that keep every core busy at normal priority (all but the one the benchmark runs on).
+class BusyCores {
+public:
+    explicit BusyCores(bool on) {
+        int n = on ? std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1) : 0;
+        for (int i = 0; i < n; ++i)
+            threads_.emplace_back([this] {
+                uint64_t x = 1;
+                while (!stop_.load(std::memory_order_relaxed)) x = x * 6364136223846793005u + 1;
+                sink_.store(x, std::memory_order_relaxed);
+            });
+    }
+    ~BusyCores() {
+        stop_ = true;
+        for (auto& t : threads_) t.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::atomic<uint64_t> sink_{0};
+    std::vector<std::thread> threads_;
+};
+
+// The first play of a voice on disk while the workers are making others with a slow program, on
+// an otherwise idle machine (0) and with every core busy (1): the same cost in both, since the
+// play takes no lock that a worker holds across starting or waiting for a program.
+void BM_FirstPlayOfAVoiceOnDiskWhileOthersAreMade(benchmark::State& state) {
+    useHeadlessDrivers();
+    platform::Library library;
+    app::loadLibrary(library, CARDBELT_LIBRARY_DIR);
+    auto wanted = platform::sdl::placeholderSounds(library);
+    SlowVoices slow(library);
+    BusyCores busy(state.range(0) != 0);
+    std::unique_ptr<platform::sdl::VoiceMaker> voices;
+    std::unique_ptr<platform::sdl::MixerAudio> mixer;
+    size_t next = wanted.size();
+    int64_t tones = 0;
+    double most = 0;
+    long blocked = 0;
+    for (auto _ : state) {
+        if (next == wanted.size()) {
+            mixer.reset();
+            voices = std::make_unique<platform::sdl::VoiceMaker>(slow.folder, slow.program.string());
+            mixer = std::make_unique<platform::sdl::MixerAudio>(voices.get());
+            voices->prefetch(slow.missing);
+            next = 0;
+        }
+        const auto* sound = library.soundClass(wanted[next++].soundName);
+        rusage before{}, after{};
+        getrusage(RUSAGE_THREAD, &before);
+        Clock::time_point t0 = Clock::now();
+        mixer->play(1, *sound, 0, 1);
+        double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        getrusage(RUSAGE_THREAD, &after);
+        blocked += after.ru_nvcsw - before.ru_nvcsw;
+        state.SetIterationTime(s);
+        most = std::max(most, s);
+        mixer->stop(1);
+        tones += mixer->tonesPlayed();
+    }
+    // The longest play, and the plays that slept, waiting for something (a lock): the second does
+    // not count the time the busy threads take from this one.
+    state.counters["max_us"] = most * 1e6;
+    state.counters["waits"] = static_cast<double>(blocked);
+    if (tones) state.SkipWithError("a voice on disk played as the tone");
+}
+BENCHMARK(BM_FirstPlayOfAVoiceOnDiskWhileOthersAreMade)->Arg(0)->Arg(1)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/launch.h"
+#include "platform/diagnostics.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
 #include "platform/sdl/curl_http.h"
@@ -175,7 +176,7 @@ int window(const Args& args) {
     if (!noDevice.empty()) {
         std::cerr << "cardbelt: no audio device (" << noDevice << "); running silent\n";
     } else if (!voices.unavailable().empty()) {
-        std::cerr << "cardbelt: " << voices.unavailable() << ", so sounds without a file play as tones\n";
+        platform::diagnostics::say(voices.unavailable() + ", so sounds without a file play as tones");
     } else {
         // Every voice the library may play is made now, on time no one else wants, so that a
         // first start says them too; on later starts each one is only looked for on disk.

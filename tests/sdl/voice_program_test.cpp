@@ -50,4 +50,20 @@ TEST(VoiceNotice, WhenNoVoiceCanBeMadeOneLineAtStartSaysSoundsPlayAsTones) {
     }
 }
 
+TEST(VoiceNotice, ACachePathHoldingControlCharactersIsShownEscaped) {
+    auto dir = sdltest::scratch();
+    // A stand-in espeak-ng that fails: the one line of the start names it and the cache folder.
+    std::filesystem::create_directories(dir / "bin");
+    std::ofstream(dir / "bin" / "espeak-ng") << "#!/bin/sh\nexit 1\n";
+    std::filesystem::permissions(dir / "bin" / "espeak-ng", std::filesystem::perms::owner_all);
+    std::string env = "XDG_CACHE_HOME='" + dir.string() + "/\x1b[31mX\a' PATH='" + (dir / "bin").string() +
+                      ":/usr/bin:/bin' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
+    EXPECT_EQ(sdltest::runProgram(env, "--quit-after 1500", dir), 0) << slurp(dir / "err.txt");
+    const std::string err = slurp(dir / "err.txt");
+    EXPECT_EQ(toneLines(err), std::vector<std::string>{"cardbelt: could not make a spoken placeholder with " +
+                                                       (dir / "bin" / "espeak-ng").string() + " in " + dir.string() +
+                                                       "/\\x1b[31mX\\x07/cardbelt/voices; such sounds play as tones"});
+    EXPECT_EQ(err.find_first_of("\x1b\a"), std::string::npos) << "a control character reached the terminal raw";
+}
+
 }  // namespace

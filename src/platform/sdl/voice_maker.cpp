@@ -1,10 +1,12 @@
 #include "voice_maker.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,11 +16,10 @@
 #include <csignal>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
-#include <iterator>
+#include <cstring>
 #include <vector>
 
+#include "../diagnostics.h"
 #include "../library.h"
 
 extern char** environ;
@@ -93,67 +94,12 @@ std::string findProgram(const std::string& program) {
     return {};
 }
 
-// A 16-bit PCM WAV: its format and samples.
-struct Wav {
-    uint16_t channels = 0;
-    uint32_t rate = 0;
-    std::vector<int16_t> samples;
-};
-
-uint32_t le(const std::string& b, size_t at, int bytes) {
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
-    return v;
-}
-
-std::optional<Wav> readWav(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return std::nullopt;
-    Wav wav;
-    bool pcm16 = false;
-    for (size_t at = 12; at + 8 <= b.size();) {
-        std::string id = b.substr(at, 4);
-        size_t size = le(b, at + 4, 4);
-        size_t body = at + 8;
-        if (id == "fmt " && size >= 16 && body + 16 <= b.size()) {
-            pcm16 = le(b, body, 2) == 1 && le(b, body + 14, 2) == 16;
-            wav.channels = static_cast<uint16_t>(le(b, body + 2, 2));
-            wav.rate = le(b, body + 4, 4);
-        } else if (id == "data") {
-            // A header written before the length was known may claim more than is there.
-            size = std::min(size, b.size() - body);
-            if (!pcm16 || wav.channels == 0 || wav.rate == 0) return std::nullopt;
-            wav.samples.resize(size / 2);
-            for (size_t i = 0; i < wav.samples.size(); ++i) wav.samples[i] = static_cast<int16_t>(le(b, body + 2 * i, 2));
-            wav.samples.resize(wav.samples.size() - wav.samples.size() % wav.channels);
-            return wav;
-        }
-        at = body + size + size % 2;
-    }
-    return std::nullopt;
-}
-
-bool writeWav(const std::filesystem::path& file, const Wav& wav) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    auto put = [&](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(v >> (8 * i) & 0xff));
-    };
-    auto data = static_cast<uint32_t>(wav.samples.size() * 2);
-    out << "RIFF";
-    put(36 + data, 4);
-    out << "WAVEfmt ";
-    put(16, 4), put(1, 2), put(wav.channels, 2), put(wav.rate, 4), put(wav.rate * wav.channels * 2, 4),
-        put(wav.channels * 2u, 2), put(16, 2);
-    out << "data";
-    put(data, 4);
-    for (int16_t v : wav.samples) put(static_cast<uint16_t>(v), 2);
-    return static_cast<bool>(out.flush());
-}
+// A WAV header is 44 bytes: a file no longer than that holds no voice.
+constexpr std::uintmax_t kWavHeaderBytes = 44;
 
 // Cuts the near-silence before the first and after the last sound, keeping a few ms at the end
 // so that the last sound fades out as spoken.
-void trimSilence(Wav& wav) {
+void trimSilence(Pcm& wav) {
     constexpr int kQuiet = 300;  // about 1% of full scale
     const size_t ch = wav.channels;
     size_t frames = wav.samples.size() / ch;
@@ -170,12 +116,114 @@ void trimSilence(Wav& wav) {
                                        wav.samples.begin() + static_cast<std::ptrdiff_t>(last * ch));
 }
 
-double lengthMs(const Wav& wav) { return 1000.0 * static_cast<double>(wav.samples.size() / wav.channels) / wav.rate; }
+double lengthMs(const Pcm& wav) { return 1000.0 * static_cast<double>(wav.samples.size() / wav.channels) / wav.rate; }
+
+// A thread that runs only on time that no other thread of the machine wants, and so does every
+// program it starts: SCHED_IDLE, and the lowest nice value where that is refused. run() hands it
+// a function and waits for it to end.
+class IdleThread {
+public:
+    IdleThread() : thread_([this] { loop(); }) {}
+    ~IdleThread() {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        cv_.notify_all();
+        thread_.join();
+    }
+    IdleThread(const IdleThread&) = delete;
+    IdleThread& operator=(const IdleThread&) = delete;
+
+    void run(const std::function<void()>& job) {
+        std::unique_lock lock(mutex_);
+        job_ = &job;
+        cv_.notify_all();
+        cv_.wait(lock, [this] { return job_ == nullptr; });
+    }
+
+private:
+    void loop() {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+        sched_param param{};
+        param.sched_priority = 0;
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &param);
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            cv_.wait(lock, [this] { return quit_ || job_ != nullptr; });
+            if (!job_) return;
+            const auto* job = job_;
+            lock.unlock();
+            (*job)();
+            lock.lock();
+            job_ = nullptr;
+            cv_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    const std::function<void()>* job_ = nullptr;
+    bool quit_ = false;
+    std::thread thread_;  // last: it starts once the rest is there
+};
 
 }  // namespace
 
+std::optional<Pcm> decodeWav(const std::filesystem::path& file) {
+    SDL_AudioSpec spec{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return std::nullopt;
+    std::vector<Uint8> bytes(buf, buf + len);
+    SDL_FreeWAV(buf);
+    if (spec.channels == 0 || spec.freq <= 0) return std::nullopt;
+    if (spec.format != AUDIO_S16SYS) {
+        SDL_AudioCVT cvt{};
+        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0)
+            return std::nullopt;
+        bytes.resize(static_cast<size_t>(len) * static_cast<size_t>(std::max(1, cvt.len_mult)));
+        cvt.buf = bytes.data();
+        cvt.len = static_cast<int>(len);
+        if (SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
+        bytes.resize(static_cast<size_t>(cvt.len_cvt));
+    }
+    Pcm pcm{spec.channels, static_cast<uint32_t>(spec.freq), {}};
+    pcm.samples.resize(bytes.size() / 2 / pcm.channels * pcm.channels);
+    std::memcpy(pcm.samples.data(), bytes.data(), pcm.samples.size() * 2);
+    return pcm;
+}
+
+bool writeWav(const std::filesystem::path& file, const Pcm& pcm) {
+    if (pcm.channels == 0) return false;
+    std::string b;
+    auto put = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b += static_cast<char>(v >> (8 * i) & 0xff);
+    };
+    auto data = static_cast<uint32_t>(pcm.samples.size() * 2);
+    b += "RIFF";
+    put(36 + data, 4);
+    b += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(pcm.channels, 2), put(pcm.rate, 4), put(pcm.rate * pcm.channels * 2, 4),
+        put(pcm.channels * 2u, 2), put(16, 2);
+    b += "data";
+    put(data, 4);
+    for (int16_t v : pcm.samples) put(static_cast<uint16_t>(v), 2);
+    int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t at = 0; ok && at < b.size();) {
+        ssize_t n = write(fd, b.data() + at, b.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else at += static_cast<size_t>(n);
+    }
+    ok = ok && fsync(fd) == 0;
+    return close(fd) == 0 && ok;
+}
+
 std::optional<double> wavLengthMs(const std::filesystem::path& file) {
-    auto wav = readWav(file);
+    auto wav = decodeWav(file);
     if (!wav) return std::nullopt;
     return lengthMs(*wav);
 }
@@ -191,9 +239,11 @@ VoiceMaker::VoiceMaker(std::filesystem::path folder, std::string program, int wo
         unavailable_ += "neither HOME nor XDG_CACHE_HOME is set (no folder to keep voices in)";
     }
     if (!unavailable_.empty()) return;  // no worker: nothing will ever be made
-    // Idle priority takes nothing from the frame thread, so every core but one may work.
+    // The slow work is done at idle priority, which takes nothing from the frame thread, so
+    // every core but one may work.
     if (workers <= 0) workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostWorkers);
-    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+    busy_ = 1;  // the first worker clears the part files of earlier starts first
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this, i] { work(i == 0); });
 }
 
 VoiceMaker::~VoiceMaker() {
@@ -201,43 +251,28 @@ VoiceMaker::~VoiceMaker() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         queue_.clear();
+    }
+    {
         // A voice half made is not waited for: at idle priority on a busy machine it could take
         // seconds. Its program is still unreaped here, so its id is still its own.
+        std::lock_guard lock(childMutex_);
+        childrenStopped_ = true;
         for (pid_t child : children_) kill(child, SIGKILL);
     }
     wake_.notify_all();
     for (auto& w : workers_) w.join();
 }
 
-std::filesystem::path VoiceMaker::fileOf(const Wanted& sound) const {
+std::filesystem::path VoiceMaker::fileOf(const std::string& soundName, int64_t durationMs) const {
     // The duration is part of the name: a voice fitted to one length is not taken for another.
     // "v2" marks the way voices are made now, so that files of an older way are not reused.
     std::string safe;
-    for (char c : sound.soundName) safe += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
-    return folder_ / (safe + "." + std::to_string(sound.durationMs) + "ms.v2.wav");
+    for (char c : soundName) safe += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
+    return folder_ / (safe + "." + std::to_string(durationMs) + "ms.v2.wav");
 }
 
-std::optional<std::filesystem::path> VoiceMaker::voiceFor(const std::string& soundName, int64_t durationMs) {
-    std::lock_guard lock(mutex_);
-    if (!unavailable_.empty()) return std::nullopt;
-    auto it = states_.find(soundName);
-    if (it == states_.end()) it = states_.emplace(soundName, Entry{State::Pending, durationMs}).first;
-    Entry& entry = it->second;
-    if (entry.state == State::Ready) return fileOf({soundName, entry.durationMs});
-    if (entry.state == State::Failed) return std::nullopt;
-    if (!entry.looked) {
-        // Made by an earlier start: there it is (also while a worker is only looking). Looked for
-        // once; after that only a worker makes it.
-        entry.looked = true;
-        auto file = fileOf({soundName, entry.durationMs});
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) {
-            entry.state = State::Ready;
-            return file;
-        }
-    }
-    if (entry.making) return std::nullopt;
-    // Wanted now: to the front of the queue.
+void VoiceMaker::queueFirst(const std::string& soundName) {
+    Entry& entry = states_[soundName];
     if (entry.queued) {
         auto q = std::find(queue_.begin(), queue_.end(), soundName);
         if (q != queue_.begin()) {
@@ -249,12 +284,54 @@ std::optional<std::filesystem::path> VoiceMaker::voiceFor(const std::string& sou
         queue_.push_front(soundName);
         wake_.notify_one();
     }
+}
+
+std::optional<std::filesystem::path> VoiceMaker::voiceFor(const std::string& soundName, int64_t durationMs) {
+    std::filesystem::path file;
+    {
+        std::lock_guard lock(mutex_);
+        if (!unavailable_.empty()) return std::nullopt;
+        auto it = states_.find(soundName);
+        if (it == states_.end()) it = states_.emplace(soundName, Entry{State::Pending, durationMs}).first;
+        Entry& entry = it->second;
+        if (entry.state == State::Ready) return fileOf(soundName, entry.durationMs);
+        if (entry.state == State::Failed) return std::nullopt;
+        if (entry.looked) {
+            // Wanted now: to the front of the queue.
+            if (!entry.making) queueFirst(soundName);
+            return std::nullopt;
+        }
+        entry.looked = true;
+        file = fileOf(soundName, entry.durationMs);
+    }
+    // Made by an earlier start: there it is (also while a worker is only looking). Looked for
+    // once, with one stat and no lock held; after that only a worker makes it.
+    struct stat st {};
+    bool regular = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    bool voice = regular && static_cast<std::uintmax_t>(st.st_size) > kWavHeaderBytes;
+    std::lock_guard lock(mutex_);
+    Entry& entry = states_.find(soundName)->second;  // entries are never erased
+    if (voice && entry.state == State::Pending && !entry.remake) entry.state = State::Ready;
+    if (entry.state == State::Ready) return file;
+    if (regular && !voice) entry.remake = true;  // too short to be a voice: left by a power cut
+    if (entry.state == State::Pending && !entry.making) queueFirst(soundName);
     return std::nullopt;
 }
 
-// The file is removed and the voice made again once per start, said once on stderr; after a
-// second failure in one start the sound stays the tone.
-void VoiceMaker::undecodable(const std::string&) {}
+void VoiceMaker::undecodable(const std::string& soundName) {
+    std::lock_guard lock(mutex_);
+    auto it = states_.find(soundName);
+    if (it == states_.end() || it->second.state != State::Ready) return;
+    Entry& entry = it->second;
+    entry.looked = true;  // the file on disk is the one that does not decode
+    if (entry.remade) {
+        entry.state = State::Failed;  // made again once already: the tone for the rest of the start
+        return;
+    }
+    entry.state = State::Pending;
+    entry.remake = true;
+    if (!entry.making) queueFirst(soundName);  // else the worker queues it when done
+}
 
 void VoiceMaker::prefetch(const std::vector<Wanted>& sounds) {
     std::lock_guard lock(mutex_);
@@ -275,24 +352,39 @@ void VoiceMaker::waitIdle() {
 }
 
 void VoiceMaker::onReady(Listener listener) {
-    std::lock_guard lock(listenerMutex_);
-    listener_ = std::move(listener);
+    std::unique_lock lock(listenerMutex_);
+    auto old = std::move(listener_);
+    if (listener) listener_ = std::make_shared<const Listener>(std::move(listener));
+    // A call under way holds the old one: it ends before this returns.
+    listenerFree_.wait(lock, [&] { return !old || old.use_count() == 1; });
 }
 
-namespace {
-// The calling thread (and so every program it starts) runs only on time that no other thread of
-// the machine wants: SCHED_IDLE, and the lowest nice value where that is refused.
-void lowestPriority() {
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-    sched_param param{};
-    param.sched_priority = 0;
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &param);
+void VoiceMaker::tell(const std::string& soundName, const std::filesystem::path& file) {
+    std::lock_guard call(callMutex_);
+    std::shared_ptr<const Listener> listener;
+    {
+        std::lock_guard lock(listenerMutex_);
+        listener = listener_;
+    }
+    if (!listener) return;
+    (*listener)(soundName, file);
+    {
+        std::lock_guard lock(listenerMutex_);
+        listener.reset();
+    }
+    listenerFree_.notify_all();
 }
-}  // namespace
 
-void VoiceMaker::work() {
-    lowestPriority();
+void VoiceMaker::work(bool sweep) {
+    IdleThread idle;  // the slow part of every job of this worker
     std::unique_lock lock(mutex_);
+    if (sweep) {
+        lock.unlock();
+        idle.run([this] { sweepParts(); });
+        lock.lock();
+        --busy_;
+        if (queue_.empty() && busy_ == 0) idle_.notify_all();
+    }
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) break;
@@ -300,48 +392,106 @@ void VoiceMaker::work() {
         queue_.pop_front();
         Entry& entry = states_[name];  // entries are never erased, so the reference holds
         entry.queued = false;
-        if (entry.state != State::Pending) continue;  // found on disk by voiceFor meanwhile
+        if (entry.state != State::Pending) {  // found on disk by voiceFor meanwhile
+            if (queue_.empty() && busy_ == 0) idle_.notify_all();
+            continue;
+        }
+        Job job{name, entry.durationMs, entry.remake};
+        entry.remake = false;
         entry.making = true;
         ++busy_;
-        Wanted sound{name, entry.durationMs};
         lock.unlock();
-        auto file = fileOf(sound);
-        std::error_code ec;
-        bool ok = std::filesystem::is_regular_file(file, ec);  // made by an earlier run
-        if (!ok) {
-            std::filesystem::create_directories(folder_, ec);
-            // A part file of this process (two starts at once may make the same voice); the
-            // rename makes the voice appear whole.
-            auto part = file;
-            part += ".";
-            part += std::to_string(getpid());
-            part += ".part";
-            ok = make(sound, part);
-            if (ok) std::filesystem::rename(part, file, ec);
-            if (ec) ok = false;
-            if (!ok) std::filesystem::remove(part, ec);
-        }
+        Made made;
+        idle.run([&] { made = produce(job); });
+        auto file = fileOf(name, job.durationMs);
         lock.lock();
-        if (ok) entry.state = State::Ready;
+        if (made.ok) entry.state = State::Ready;
         else if (entry.state != State::Ready) entry.state = State::Failed;
-        if (!ok && !warned_ && !stopping_) {
-            warned_ = true;
-            std::cerr << "cardbelt: could not make a spoken placeholder with " << program_ << " in " << folder_.string()
-                      << "; such sounds play as tones\n";
-        }
-        if (ok) {
-            // Told after it is ready, so that whoever missed the call finds the voice when asking.
-            lock.unlock();
-            {
-                std::lock_guard told(listenerMutex_);
-                if (listener_) listener_(name, file);
-            }
-            lock.lock();
-        }
+        entry.remade = entry.remade || made.remade;
+        bool sayRemade = made.remade && !toldRemake_;
+        toldRemake_ = toldRemake_ || made.remade;
+        std::string warning;
+        if (!made.warning.empty() && !warned_ && !stopping_) warning = std::move(made.warning);
+        warned_ = warned_ || !warning.empty();
+        lock.unlock();
+        // Said and told with no lock held, at this thread's normal priority; told after the
+        // voice is ready, so that whoever missed the call finds the voice when asking.
+        if (sayRemade)
+            diagnostics::say("the voice file " + file.string() +
+                             " did not decode: it is made again (so is any other that does not decode in this start)");
+        if (!made.said.empty()) diagnostics::say(made.said);
+        if (!warning.empty()) diagnostics::say(warning);
+        if (made.ok) tell(name, file);
+        lock.lock();
         entry.making = false;
         --busy_;
+        // Found not to decode while it was being told of: made again now.
+        if (entry.state == State::Pending && !stopping_) queueFirst(name);
         if (queue_.empty() && busy_ == 0) idle_.notify_all();
     }
+}
+
+void VoiceMaker::sweepParts() {
+    // "<voice>.<pid>.part": a voice that a start of that id was making. Removed once that process
+    // is gone (a start killed mid-way); a live one's may still become its voice.
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (!name.ends_with(".part")) continue;
+        name.resize(name.size() - 5);
+        size_t dot = name.rfind('.');
+        std::string digits = dot == std::string::npos ? "" : name.substr(dot + 1);
+        if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        auto pid = static_cast<pid_t>(std::stol(digits));
+        std::error_code kind;
+        if (pid <= 0 || !it->is_regular_file(kind) || kill(pid, 0) == 0 || errno == EPERM) continue;
+        std::error_code removed;
+        std::filesystem::remove(it->path(), removed);
+    }
+}
+
+VoiceMaker::Made VoiceMaker::produce(const Job& job) {
+    Made made;
+    auto file = fileOf(job.soundName, job.durationMs);
+    struct stat st {};
+    bool there = ::stat(file.c_str(), &st) == 0;
+    if (there && !S_ISREG(st.st_mode)) {
+        made.said = (S_ISDIR(st.st_mode) ? "the folder " + file.string() : file.string() + ", not a file,") +
+                    " stands where a voice belongs; its sound plays as a tone";
+        return made;
+    }
+    bool remake = job.remake || (there && static_cast<std::uintmax_t>(st.st_size) <= kWavHeaderBytes);
+    if (there && !remake) {
+        made.ok = true;  // made by an earlier start
+        return made;
+    }
+    std::error_code ec;
+    if (remake) {
+        std::filesystem::remove(file, ec);
+        made.remade = true;
+    }
+    std::filesystem::create_directories(folder_, ec);
+    if (ec) {
+        made.warning = "could not make the folder " + folder_.string() + " for spoken placeholders (" + ec.message() +
+                       "); such sounds play as tones";
+        return made;
+    }
+    // A part file of this process (two starts at once may make the same voice); the rename
+    // makes the voice appear whole.
+    auto part = file;
+    part += ".";
+    part += std::to_string(getpid());
+    part += ".part";
+    made.ok = make(job, part);
+    if (made.ok) std::filesystem::rename(part, file, ec);
+    if (ec) made.ok = false;
+    if (!made.ok) {
+        std::filesystem::remove(part, ec);
+        made.warning = "could not make a spoken placeholder with " + program_ + " in " + folder_.string() +
+                       "; such sounds play as tones";
+    }
+    return made;
 }
 
 std::vector<VoiceMaker::Wanted> placeholderSounds(const Library& library) {
@@ -351,10 +501,10 @@ std::vector<VoiceMaker::Wanted> placeholderSounds(const Library& library) {
     return wanted;
 }
 
-bool VoiceMaker::make(const Wanted& sound, const std::filesystem::path& out) {
+bool VoiceMaker::make(const Job& sound, const std::filesystem::path& out) {
     std::string words = spokenWords(sound.soundName);
     if (!speak(words, kSpeakingRate, out)) return false;
-    auto wav = readWav(out);
+    auto wav = decodeWav(out);
     if (!wav) return false;
     trimSilence(*wav);
     double said = lengthMs(*wav);
@@ -363,7 +513,7 @@ bool VoiceMaker::make(const Wanted& sound, const std::filesystem::path& out) {
         double wanted = kSpeakingRate * said / (0.95 * static_cast<double>(sound.durationMs));
         int rate = std::min(kFastestRate, static_cast<int>(std::ceil(wanted)));
         if (!speak(words, rate, out)) return false;
-        wav = readWav(out);
+        wav = decodeWav(out);
         if (!wav) return false;
         trimSilence(*wav);
     }
@@ -386,29 +536,34 @@ bool VoiceMaker::speak(const std::string& words, int rate, const std::filesystem
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    int failed = 0;
+    bool stopped = false;
     {
-        std::lock_guard lock(mutex_);
-        if (stopping_) failed = 1;
-        else failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        if (!failed) children_.insert(pid);
+        std::lock_guard lock(childMutex_);
+        stopped = childrenStopped_;
     }
+    int failed = stopped ? 1 : posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed) return false;
+    {
+        // Spawned with no lock held: the destructor may have gone through children_ meanwhile.
+        std::lock_guard lock(childMutex_);
+        children_.insert(pid);
+        if (childrenStopped_) kill(pid, SIGKILL);
+    }
     // Waited for without reaping, then taken out of children_, then reaped: the destructor's kill
     // never reaches an id that another process may have been given since.
     siginfo_t info{};
     while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
     }
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(childMutex_);
         children_.erase(pid);
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     std::error_code ec;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::file_size(out, ec) > 44 && !ec;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::file_size(out, ec) > kWavHeaderBytes && !ec;
 }
 
 }  // namespace platform::sdl

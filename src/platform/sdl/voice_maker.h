@@ -1,10 +1,13 @@
 #pragma once
 // Spoken placeholders for sounds without a file: the words of the sound's name said by espeak-ng
-// into a WAV in a cache folder, made once per machine by worker threads at the lowest priority
-// (SCHED_IDLE, espeak-ng too), so that making them takes only time no one else wants and asking
-// never blocks the run loop. A voice is cut of its silence at both ends and, when still longer
-// than the sound's duration, said again faster (up to kFastestRate words a minute), so it is
-// heard whole.
+// into a WAV in a cache folder, made once per machine so that asking never blocks the run loop.
+// Each worker thread takes jobs at normal priority and hands the slow part of each (files,
+// espeak-ng, decoding) to a thread of its own at the lowest priority (SCHED_IDLE, espeak-ng too),
+// so making voices takes only time that no one else wants, and the lock that the stage thread
+// takes is held only by threads of normal priority, never across slow work. A voice is cut of
+// its silence at both ends and, when still longer than the sound's duration, said again faster
+// (up to kFastestRate words a minute), so it is heard whole. A voice file that does not decode is
+// removed and made again, once per start.
 #include <sys/types.h>
 
 #include <condition_variable>
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -38,7 +42,19 @@ namespace platform::sdl {
 inline constexpr int kSpeakingRate = 165;
 inline constexpr int kFastestRate = 300;
 
-// The length in ms of the sound in a 16-bit PCM WAV file; nothing when it is not one.
+// Sound as 16-bit samples: `channels` interleaved, `rate` frames a second.
+struct Pcm {
+    uint16_t channels = 0;
+    uint32_t rate = 0;
+    std::vector<int16_t> samples;
+};
+// The sound of a WAV file as SDL reads it (any format SDL_LoadWAV takes, brought to 16 bits by
+// SDL's converter); nothing when it does not decode. Any thread; needs no SDL_Init.
+[[nodiscard]] std::optional<Pcm> decodeWav(const std::filesystem::path& file);
+// Writes the sound as a 16-bit PCM WAV and puts it on disk (fsync) before it says true, so that a
+// file renamed after it is never found empty after a power cut.
+bool writeWav(const std::filesystem::path& file, const Pcm& pcm);
+// The length in ms of the sound of a WAV file; nothing when it does not decode.
 [[nodiscard]] std::optional<double> wavLengthMs(const std::filesystem::path& file);
 
 // $XDG_CACHE_HOME/cardbelt/voices, else ~/.cache/cardbelt/voices; empty when neither is known.
@@ -64,51 +80,82 @@ public:
     // never tried again. `durationMs` is the sound's length that the voice is fitted to (0: not
     // fitted).
     [[nodiscard]] std::optional<std::filesystem::path> voiceFor(const std::string& soundName, int64_t durationMs = 0);
-    // The voice file of the sound does not decode: the file is removed and the voice made again
-    // once per start, said once on stderr; after a second failure in one start the sound stays
-    // the tone.
-    void undecodable(const std::string& soundName);
     // Queues voices to be made ahead of need, in the order given, behind any asked for by voiceFor.
     struct Wanted {
         std::string soundName;
         int64_t durationMs = 0;
     };
     void prefetch(const std::vector<Wanted>& sounds);
-    // Blocks until every queued voice is made or has failed (tests and screenshots).
+    // Told by the player that the voice file voiceFor gave does not decode. The first time in a
+    // start it is removed and made again by a worker, ahead of every other voice (the first such
+    // file of a start is named in one line); after that the sound has no voice in this start.
+    // Does no file I/O: any thread, the stage's too.
+    void undecodable(const std::string& soundName);
+    // Blocks until every queued voice is made or has failed, and the part files that earlier
+    // starts left behind are cleared (tests and screenshots).
     void waitIdle();
-    // Called on a worker thread each time a voice has become ready there, with the sound's name
-    // and the file; an empty function stops the calls (and waits for one under way to end).
+    // Called on a worker thread, at normal priority and with no lock of the maker held, each time
+    // a voice has become ready there, with the sound's name and the file; one call at a time. An
+    // empty function stops the calls: once onReady returns, no call reaches the listener it
+    // replaced (it waits for one under way, which runs at normal priority).
     using Listener = std::function<void(const std::string& soundName, const std::filesystem::path& file)>;
     void onReady(Listener listener);
 
 private:
     enum class State { Pending, Ready, Failed };
-    void work();
-    bool make(const Wanted& sound, const std::filesystem::path& out);
+    // What a worker's idle thread is asked to do with a voice, and what came of it.
+    struct Job {
+        std::string soundName;
+        int64_t durationMs = 0;
+        bool remake = false;  // its file on disk does not decode: removed first
+    };
+    struct Made {
+        bool ok = false;
+        bool remade = false;   // a file that does not decode was removed
+        std::string warning;   // espeak-ng or the folder failed: the start's one such line
+        std::string said;      // a message of this voice's own
+    };
+    void work(bool sweep);
+    Made produce(const Job& job);
+    void sweepParts();
+    bool make(const Job& sound, const std::filesystem::path& out);
     bool speak(const std::string& words, int rate, const std::filesystem::path& out);
-    [[nodiscard]] std::filesystem::path fileOf(const Wanted& sound) const;
+    [[nodiscard]] std::filesystem::path fileOf(const std::string& soundName, int64_t durationMs) const;
+    void queueFirst(const std::string& soundName);
+    void tell(const std::string& soundName, const std::filesystem::path& file);
 
     std::filesystem::path folder_;
     std::string program_;  // resolved path; empty when not found
     std::string unavailable_;
+    // Held by the stage thread and by workers only at normal priority, never across slow work.
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     struct Entry {
         State state = State::Pending;
         int64_t durationMs = 0;
-        bool looked = false;  // its file was looked for on disk by voiceFor
-        bool queued = false;  // waiting in queue_
-        bool making = false;  // a worker is on it
+        bool looked = false;   // its file was looked for on disk by voiceFor
+        bool queued = false;   // waiting in queue_
+        bool making = false;   // a worker is on it
+        bool remake = false;   // to be removed and made again
+        bool remade = false;   // already made again in this start
     };
     std::map<std::string, Entry, std::less<>> states_;
     std::deque<std::string> queue_;
-    std::set<pid_t> children_;  // espeak-ng runs not yet reaped
-    int busy_ = 0;  // workers making a voice
+    int busy_ = 0;  // workers on a job (the sweep of part files counts as one)
     bool stopping_ = false;
     bool warned_ = false;
+    bool toldRemake_ = false;
+    // espeak-ng runs not yet reaped: the idle threads' and the destructor's, never the stage's.
+    std::mutex childMutex_;
+    std::set<pid_t> children_;
+    bool childrenStopped_ = false;
+    // The listener is held while called, so that onReady can wait for a call to end; callMutex_
+    // keeps calls one at a time and is taken by workers only.
     std::mutex listenerMutex_;
-    Listener listener_;
+    std::condition_variable listenerFree_;
+    std::shared_ptr<const Listener> listener_;
+    std::mutex callMutex_;
     std::vector<std::thread> workers_;
 };
 
