@@ -332,8 +332,8 @@ TEST_F(MixerAudioTest, ASoundFileIsHeardForItsLengthThenSilenceToTheDuration) {
     }
 }
 
-// A voice file on disk that does not decode (damaged, or left empty) is told to the voice maker and
-// the sound plays its tone.
+// A voice file on disk that does not decode is told to the voice maker and the sound plays its tone;
+// one no longer than a WAV header (left empty, say) the voice maker sees as broken without a decode.
 TEST_F(MixerAudioTest, AVoiceFileThatDoesNotDecodeIsToldToTheVoiceMakerAndTheToneIsPlayed) {
     if (!std::filesystem::exists("/usr/bin/espeak-ng")) GTEST_SKIP() << "espeak-ng is not installed";
     auto dir = sdltest::scratch();
@@ -346,12 +346,17 @@ TEST_F(MixerAudioTest, AVoiceFileThatDoesNotDecodeIsToldToTheVoiceMakerAndTheTon
         file = voices.voiceFor(sound.name, sound.durationMs).value_or("");
     }
     ASSERT_FALSE(file.empty());
-    for (const std::string bytes : {"RIFF....WAVEfmt and no more", ""}) {
+    struct Case {
+        std::string bytes;
+        int told;  // voice files the mixer found not to decode
+    };
+    for (const Case& c : {Case{"RIFF....WAVEfmt " + std::string(200, '?'), 1}, Case{"", 0}}) {
+        const std::string& bytes = c.bytes;
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
         platform::sdl::VoiceMaker voices(dir / "voices");
         MixerAudio audio(&voices);
         ASSERT_TRUE(audio.play(1, sound, 0, 1));
-        EXPECT_EQ(audio.undecodableVoices(), 1) << bytes.size() << " bytes";
+        EXPECT_EQ(audio.undecodableVoices(), c.told) << bytes.size() << " bytes";
         EXPECT_EQ(audio.tonesPlayed(), 1) << bytes.size() << " bytes";
         EXPECT_EQ(audio.sounding(), 1);
     }
