@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <stdexcept>
 
-#include "../printable.h"
+#include "../diagnostics.h"
 #include "../stage.h"
 #include "curl_http.h"
 #include "stage_painter.h"
@@ -22,7 +21,7 @@ std::string noDisplay() {
         std::string out;
         if (v && *v) {
             out += '"';
-            out += printable(v);
+            out += v;
             out += '"';
         }
         return out;
@@ -92,7 +91,7 @@ Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(st
         throw std::runtime_error("cannot draw in the window: " + why);
     }
     painter_ = std::make_unique<StagePainter>(renderer_, options_.fontPath);
-    if (!painter_->fontError().empty()) std::cerr << "cardbelt: " << painter_->fontError() << '\n';
+    if (!painter_->fontError().empty()) diagnostics::say(painter_->fontError());
 }
 
 Window::~Window() {
