@@ -43,7 +43,7 @@ struct Args {
     std::string root = "AppRoot";
     std::string screenshot;
     std::string script;
-    int64_t quitAfterMs = 0;
+    std::optional<int64_t> quitAfterMs;
 };
 
 const char* const kUsage =
@@ -56,7 +56,7 @@ void help() {
                  "Escape: quit) and prints the event log on standard output.\n"
                  "  --library <folder>     the asset library folder (default " CARDBELT_LIBRARY_DIR ")\n"
                  "  --root <class>         the class to start instead of AppRoot\n"
-                 "  --quit-after <ms>      closes the window by itself after that long\n"
+                 "  --quit-after <ms>      closes the window by itself after that long (0: after the first frame)\n"
                  "  --screenshot <out.png> opens no window: runs the script on the virtual clock as\n"
                  "                         cardbelt-run does, then writes a 2048 x 1536 PNG of the stage\n"
                  "  --script <file>        the scenario script for --screenshot (\"-\" reads standard input)\n"
