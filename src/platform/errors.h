@@ -1,5 +1,6 @@
 #pragma once
 // Failures the runtime raises. Each is a std::runtime_error whose message says what and where.
+// Those that quote names from outside are Refusals, so a NUL in a name does not cut them short.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,19 +27,18 @@ private:
 }
 
 // The asset library has no entry under a requested class name; nothing was made.
-struct AssetNotFound : std::runtime_error {
-    explicit AssetNotFound(const std::string& name) : std::runtime_error("no asset named \"" + name + "\"") {}
+struct AssetNotFound : Refusal {
+    explicit AssetNotFound(const std::string& name) : Refusal("no asset named \"" + name + "\"") {}
 };
 
 // A go-to or a script binding named a label the clip's timeline does not have.
-struct UnknownLabel : std::runtime_error {
-    UnknownLabel(const std::string& cls, const std::string& label)
-        : std::runtime_error("class " + cls + " has no label \"" + label + "\"") {}
+struct UnknownLabel : Refusal {
+    UnknownLabel(const std::string& cls, const std::string& label) : Refusal("class " + cls + " has no label \"" + label + "\"") {}
 };
 
 // A lookup by instance name or index found no child.
-struct ChildNotFound : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct ChildNotFound : Refusal {
+    using Refusal::Refusal;
 };
 
 // Library data or a table is malformed; the message names file, class and field (or line).
