@@ -86,7 +86,7 @@ struct MainScreen {
     MainScreen() : audio(load()) {
         stage = std::make_unique<platform::Stage>(library, audio, http);
         http.attach(*stage);
-        window = std::make_unique<platform::sdl::Window>(*stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, 0});
+        window = std::make_unique<platform::sdl::Window>(*stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, std::nullopt});
         stage->start("AppRoot");
         app::runScript(app::parseScript(kToTheSlot, "bench"), *stage, http);
     }

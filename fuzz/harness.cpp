@@ -32,6 +32,9 @@ std::string refused(const std::string& message, const std::regex& place) {
     return std::regex_search(message, place) ? std::string() : "a refusal that names no place: " + message;
 }
 
+// What follows a table's file in a refusal: its line, and the column for a byte that is not UTF-8.
+const std::string tableLine = "(:[0-9]+){0,2}: ";
+
 }  // namespace
 
 namespace {
@@ -62,7 +65,7 @@ std::string feedLibrary(std::string_view data) {
     // The data file (with a line, or a class and field, where the problem is inside it), or a
     // table of a family with its line.
     static const std::regex place("^(" + std::regex_replace(libraryFile, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
-                                  "(:[0-9]+)?: |[^:\n]+\\.tsv(:[0-9]+)?: )");
+                                  "(:[0-9]+)?: |[^:\n]+\\.tsv" + tableLine + ")");
     platform::Library library;
     try {
         loadAndValidate(library, data);
@@ -92,7 +95,7 @@ std::string feedLibrary(std::string_view data) {
 }
 
 std::string feedTable(std::string_view data) {
-    static const std::regex place("^fuzz\\.tsv(:[0-9]+)?: ");
+    static const std::regex place("^fuzz\\.tsv" + tableLine);
     try {
         platform::Table t = platform::parseTable(std::string(data), "fuzz.tsv");
         if (t.header.empty()) return "a table without a header was taken";
@@ -110,7 +113,7 @@ std::string feedTable(std::string_view data) {
 }
 
 std::string feedRootTables(std::string_view data) {
-    static const std::regex place("^(sound_bank|catalogue)\\.tsv(:[0-9]+)?: ");
+    static const std::regex place("^(sound_bank|catalogue)\\.tsv" + tableLine);
     size_t split = data.find('\f');
     std::string bankText(data.substr(0, split));
     std::string catalogueText(split == std::string_view::npos ? std::string_view() : data.substr(split + 1));
@@ -128,7 +131,7 @@ std::string feedRootTables(std::string_view data) {
 }
 
 std::string feedMenuTables(std::string_view data) {
-    static const std::regex place("/(card_lists|legend_pages|logo_bar)\\.tsv(:[0-9]+)?: ");
+    static const std::regex place("/(card_lists|legend_pages|logo_bar)\\.tsv" + tableLine);
     namespace fs = std::filesystem;
     static const fs::path folder = fs::temp_directory_path() / ("cardbelt_menu_harness_" + std::to_string(getpid()));
     fs::create_directories(folder);

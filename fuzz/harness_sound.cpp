@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/clip_class.h"
+#include "platform/diagnostics.h"
 #include "platform/errors.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
@@ -43,7 +44,8 @@ std::string feedSoundFile(std::string_view data) {
         library.loadString(R"({"sounds": {"probeSoundClass": {"durationMs": 400}, "otherClass": {"durationMs": 50}}})",
                            "fuzz.json");
         platform::Stage stage(library, silent, http);
-        library.validate(stage);
+        // The folder's notes are told as the programs tell them.
+        for (const auto& note : library.validate(stage)) platform::diagnostics::say(note);
     } catch (const std::exception& e) {
         return std::string("the library refused a sounds folder: ") + e.what();
     }

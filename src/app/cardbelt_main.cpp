@@ -43,7 +43,7 @@ struct Args {
     std::string root = "AppRoot";
     std::string screenshot;
     std::string script;
-    int64_t quitAfterMs = 0;
+    std::optional<int64_t> quitAfterMs;
 };
 
 const char* const kUsage =
@@ -56,7 +56,7 @@ void help() {
                  "Escape: quit) and prints the event log on standard output.\n"
                  "  --library <folder>     the asset library folder (default " CARDBELT_LIBRARY_DIR ")\n"
                  "  --root <class>         the class to start instead of AppRoot\n"
-                 "  --quit-after <ms>      closes the window by itself after that long\n"
+                 "  --quit-after <ms>      closes the window by itself after that long (0: after the first frame)\n"
                  "  --screenshot <out.png> opens no window: runs the script on the virtual clock as\n"
                  "                         cardbelt-run does, then writes a 2048 x 1536 PNG of the stage\n"
                  "  --script <file>        the scenario script for --screenshot (\"-\" reads standard input)\n"
@@ -66,8 +66,11 @@ void help() {
                  "no window can be opened or the picture cannot be written.\n";
 }
 
+using platform::diagnostics::say;
+
 int refuse(const std::string& why) {
-    std::cerr << "cardbelt: " << why << '\n' << kUsage;
+    say(why);
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -128,7 +131,7 @@ int screenshot(const Args& args) {
         TTF_Quit();
     });
     if (!error.empty()) {
-        std::cerr << "cardbelt: " << error << '\n';
+        say(error);
         return 1;
     }
     return 0;
@@ -143,7 +146,7 @@ int window(const Args& args) {
     DeviceAudio audio;
     platform::sdl::CurlHttp http;
     platform::Stage stage(library, audio, http);
-    library.validate(stage);
+    app::validateLibrary(library, stage);
     app::checkRoot(library, args.root);
 
     // The window before the sound device, so that a missing display is the first thing said. SDL's
@@ -155,13 +158,13 @@ int window(const Args& args) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) noVideo = SDL_GetError();
     });
     if (!noVideo.empty()) {
-        std::cerr << "cardbelt: cannot open a window: " << noVideo << '\n';
+        say("cannot open a window: " + noVideo);
         return 1;
     }
     try {
         win = std::make_unique<platform::sdl::Window>(stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, args.quitAfterMs});
     } catch (const std::exception& e) {
-        std::cerr << "cardbelt: " << e.what() << '\n';
+        say(e);
         return 1;
     }
 
@@ -174,9 +177,9 @@ int window(const Args& args) {
         }
     });
     if (!noDevice.empty()) {
-        std::cerr << "cardbelt: no audio device (" << noDevice << "); running silent\n";
+        say("no audio device (" + noDevice + "); running silent");
     } else if (!voices.unavailable().empty()) {
-        platform::diagnostics::say(voices.unavailable() + ", so sounds without a file play as tones");
+        say(voices.unavailable() + ", so sounds without a file play as tones");
     } else {
         // Every voice the library may play is made now, on time no one else wants, so that a
         // first start says them too; on later starts each one is only looked for on disk.
@@ -193,6 +196,7 @@ int window(const Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::diagnostics::setProgram("cardbelt");
     Args args;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -218,7 +222,7 @@ int main(int argc, char** argv) {
         const Valued* option = nullptr;
         for (const auto& v : valued)
             if (a == v.option) option = &v;
-        if (!option) return refuse("unknown option \"" + app::printable(a) + "\"");
+        if (!option) return refuse("unknown option \"" + a + "\"");
         // An empty value is no value: `--screenshot ''` would otherwise open the window.
         if (!more || !*argv[i + 1]) return refuse(a + " needs " + option->what);
         std::string value = argv[++i];
@@ -227,7 +231,7 @@ int main(int argc, char** argv) {
             continue;
         }
         auto ms = app::wholeNumber(value, INT64_MAX);
-        if (!ms) return refuse("--quit-after \"" + app::printable(value) + "\" is not a time in ms");
+        if (!ms) return refuse("--quit-after \"" + value + "\" is not a time in ms");
         args.quitAfterMs = *ms;
     }
     if (!args.script.empty() && args.screenshot.empty()) return refuse("--script goes with --screenshot");
@@ -238,7 +242,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         // Every refusal is said under the program's name, whatever refused.
         std::cout.flush();
-        std::cerr << "cardbelt: " << e.what() << '\n';
+        say(e);
         code = 2;
     }
     SDL_Quit();

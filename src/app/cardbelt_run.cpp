@@ -5,6 +5,7 @@
 
 #include "app/launch.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/diagnostics.h"
 #include "platform/library.h"
 
 #ifndef CARDBELT_LIBRARY_DIR
@@ -27,13 +28,15 @@ void help() {
 }
 
 int refuse(const std::string& why) {
-    std::cerr << "cardbelt-run: " << why << '\n' << kUsage;
+    platform::diagnostics::say(why);
+    std::cerr << kUsage;
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::diagnostics::setProgram("cardbelt-run");
     std::string libraryDir = CARDBELT_LIBRARY_DIR;
     std::string scriptPath;
     std::string rootClass = "AppRoot";
@@ -53,9 +56,9 @@ int main(int argc, char** argv) {
         } else if (a.empty()) {
             return refuse("no scenario file given (an empty name)");
         } else if (a.size() > 1 && a[0] == '-') {
-            return refuse("unknown option \"" + app::printable(a) + "\"");
+            return refuse("unknown option \"" + a + "\"");
         } else if (!scriptPath.empty()) {
-            return refuse("one scenario file only (\"" + app::printable(scriptPath) + "\" and \"" + app::printable(a) + "\" given)");
+            return refuse("one scenario file only (\"" + scriptPath + "\" and \"" + a + "\" given)");
         } else {
             scriptPath = a;
         }
@@ -65,7 +68,6 @@ int main(int argc, char** argv) {
     try {
         app::Script script = app::readScript(scriptPath);
         platform::Library library;
-        library.setProgramName("cardbelt-run");
         app::loadLibrary(library, libraryDir);
         platform::headless::RecordingAudio audio;
         app::runHeadless(library, audio, script, rootClass, std::cout);
@@ -73,7 +75,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         // Every refusal is said under the program's name, whatever refused.
         std::cout.flush();
-        std::cerr << "cardbelt-run: " << e.what() << '\n';
+        platform::diagnostics::say(e);
         return 2;
     }
 }

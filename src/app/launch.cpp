@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/behaviours.h"
+#include "platform/diagnostics.h"
 #include "platform/errors.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
@@ -59,24 +60,27 @@ Script readScript(const std::string& path) {
     // Only a plain file: a folder reads as nothing, and a pipe or a device may never end (standard
     // input is the way to give a stream).
     namespace fs = std::filesystem;
-    std::string name = printable(path);
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) throw ScriptError(name + ": cannot be read (no such file)");
-    if (status.type() == fs::file_type::directory) throw ScriptError(name + ": cannot be read (a folder, not a scenario file)");
+    if (status.type() == fs::file_type::not_found) throw ScriptError(path + ": cannot be read (no such file)");
+    if (status.type() == fs::file_type::directory) throw ScriptError(path + ": cannot be read (a folder, not a scenario file)");
     if (!ec && status.type() != fs::file_type::regular)
-        throw ScriptError(name + ": cannot be read (not a regular file; give a file, or - for standard input)");
+        throw ScriptError(path + ": cannot be read (not a regular file; give a file, or - for standard input)");
     std::ifstream in(path, std::ios::binary);
-    if (ec || !in) throw ScriptError(name + ": cannot be read");
-    return parseScript(readBounded(in), name);
+    if (ec || !in) throw ScriptError(path + ": cannot be read");
+    return parseScript(readBounded(in), path);
 }
 
 void checkRoot(const platform::Library& library, const std::string& rootClass) {
     if (library.clipClass(rootClass)) return;
     std::string message = "--root: no class named \"";
-    message += printable(rootClass);
+    message += rootClass;
     message += "\" in the library";
     throw OptionError(message);
+}
+
+void validateLibrary(const platform::Library& library, platform::Stage& stage) {
+    for (const auto& note : library.validate(stage)) platform::diagnostics::say(note);
 }
 
 void runHeadless(const platform::Library& library, platform::AudioOut& audio, const Script& script,
@@ -84,7 +88,7 @@ void runHeadless(const platform::Library& library, platform::AudioOut& audio, co
     platform::headless::ScriptedHttp http;
     platform::Stage stage(library, audio, http);
     http.attach(stage);
-    library.validate(stage);
+    validateLibrary(library, stage);
     checkRoot(library, rootClass);
     platform::headless::LineLog log(&out);
     stage.setObserver(&log);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scenario.h"
+#include "platform/errors.h"
 
 namespace platform {
 class AudioOut;
@@ -29,9 +30,12 @@ void loadLibrary(platform::Library& library, const std::string& folder);
 Script readScript(const std::string& path);
 
 // A command-line option whose value the library refutes; the programs print it after their name.
-struct OptionError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct OptionError : platform::Refusal {
+    using platform::Refusal::Refusal;
 };
+
+// Validates the library (LibraryError) and says its notes, one message each.
+void validateLibrary(const platform::Library& library, platform::Stage& stage);
 
 // OptionError "--root: no class named ... in the library" when `rootClass` is not a clip class
 // of the loaded library.

@@ -17,11 +17,11 @@ namespace {
     throw ScriptError(file + ":" + std::to_string(line) + ": " + what);
 }
 
-// A script's word in quotes, as messages show it. Built by appending: GCC 12 at -O3 misreads a
-// concatenation that starts from a literal.
+// A script's word in quotes, for a message (the messages' sink makes it printable). Built by
+// appending: GCC 12 at -O3 misreads a concatenation that starts from a literal.
 std::string quoted(const std::string& s) {
     std::string out = "\"";
-    out += printable(s);
+    out += s;
     out += '"';
     return out;
 }
@@ -126,7 +126,7 @@ Script parseScript(const std::string& text, const std::string& file) {
         } else if (c.name == "legend") {
             want(0, 0, "legend");
         } else {
-            fail(file, line, "unknown command \"" + printable(c.name) + "\"");
+            fail(file, line, "unknown command \"" + c.name + "\"");
         }
         script.commands.push_back(std::move(c));
     }
@@ -177,11 +177,12 @@ void runScript(const Script& script, platform::Stage& stage, platform::headless:
         auto target = [&]() -> platform::DisplayObject& {
             const std::string path = c.args.empty() ? "." : c.args[0];
             auto* o = resolvePath(stage, path);
-            if (!o) fail(script.file, c.line, "path \"" + printable(path) + "\" names no clip");
+            if (!o) fail(script.file, c.line, "path \"" + path + "\" names no clip");
             return *o;
         };
         if (c.name == "tap") {
             auto& o = target();
+            // The event log is not the messages' sink: the word is made printable here.
             if (!stage.tapOn(o)) stage.reportError("tap " + printable(c.args[0]) + ": the clip cannot take a tap");
         } else if (c.name == "tapat") {
             stage.press({c.x, c.y});

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/printable.h"
 
 namespace platform {
@@ -44,7 +45,8 @@ struct Script {
     std::vector<Command> commands;
 };
 
-// A word from a script as messages show it.
+// A word from a script as the event log shows it. Messages (ScriptError included) hold the word
+// as it is: the programs' sink makes them printable when it says them.
 using platform::printable;
 
 // Numbers as scripts and options write them, decimal only. A whole number is digits alone, at
@@ -55,8 +57,8 @@ using platform::printable;
 
 // Parses a whole script; throws ScriptError "file:line: message" on the first bad line (a line
 // over kMaxLineBytes included), or "file: message" for a text over kMaxScriptBytes.
-struct ScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct ScriptError : platform::Refusal {
+    using platform::Refusal::Refusal;
 };
 Script parseScript(const std::string& text, const std::string& file);
 

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "errors.h"
 #include "printable.h"
 
 namespace platform::diagnostics {
@@ -38,6 +39,8 @@ void say(std::string_view message) {
     std::cerr << line << '\n';
     std::cerr.flush();
 }
+
+void say(const std::exception& failure) { say(messageOf(failure)); }
 
 void setSink(Sink sink) {
     std::lock_guard lock(state().mutex);

@@ -2,6 +2,7 @@
 // The one place a program's messages to its user go: standard error, one line each, under the
 // program's name, with everything from outside (paths, names, a library's reasons) made printable
 // once here rather than at each call site.
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ void setProgram(std::string name);
 // printable ASCII is written as \xNN (a backslash doubled), so no escape sequence, bell or line
 // break in the message reaches the terminal raw. Safe from any thread; lines never interleave.
 void say(std::string_view message);
+// Says a failure's whole message (platform::messageOf: a NUL in it does not cut it short).
+void say(const std::exception& failure);
 
 // Where the lines go instead of standard error (tests); an empty function restores standard
 // error. The line is given whole, name and escaping done, without its newline.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <iostream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -351,7 +350,7 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
                 try {
                     return fn();
                 } catch (const LibraryError& e) {
-                    fw.at(field).fail(e.what());
+                    fw.at(field).fail(std::string(messageOf(e)));
                 }
             };
             const Table& table = *inField("table", [&] {
@@ -413,14 +412,14 @@ void Library::loadString(const std::string& data, const std::filesystem::path& p
                         addSound({name, table.file, ms, {}});
                     }
                 } catch (const LibraryError& e) {
-                    throw LibraryError(table.where(r) + ": " + e.what());
+                    throw LibraryError(table.where(r) + ": " + std::string(messageOf(e)));
                 }
             }
         }
     }
 }
 
-void Library::validate(Stage& stage) const {
+std::vector<std::string> Library::validate(Stage& stage) const {
     for (const auto& [name, cls] : clips_) {
         for (size_t i = 0; i < cls->placements.size(); ++i) {
             const auto& p = cls->placements[i];
@@ -459,11 +458,11 @@ void Library::validate(Stage& stage) const {
         try {
             (void)makeClip(stage, name);
         } catch (const std::exception& e) {
-            Where{cls->file, name, "behaviour"}.fail(e.what());
+            Where{cls->file, name, "behaviour"}.fail(std::string(messageOf(e)));
         }
         checkFixedNames(*cls, behaviour, b->second.names);
     }
-    for (const auto& note : audioFolderNotes()) std::cerr << programName_ << ": " << note << '\n';
+    return audioFolderNotes();
 }
 
 // Each name is told under the class whose data lacks it: a child's label under the child's class.

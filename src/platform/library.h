@@ -48,8 +48,6 @@ public:
     // Where real sound files may live; a file named after a sound (without "Class", .wav or .ogg)
     // becomes that sound's audioFile.
     void setAudioFolder(const std::filesystem::path& folder) { audioFolder_ = folder; }
-    // The program whose name begins the lines validate writes to standard error ("cardbelt").
-    void setProgramName(std::string name) { programName_ = std::move(name); }
     // One line for each file of the audio folder that no sound plays ("<file>: <why>; not used"):
     // a .wav or .ogg named after no sound, or a sound's name with another extension.
     [[nodiscard]] std::vector<std::string> audioFolderNotes() const;
@@ -60,9 +58,9 @@ public:
     // Checks the loaded data as a whole: every placed child's class exists, no class places
     // itself or makes more than maxTreeClips clips, every behaviour named is registered, and every
     // class with a behaviour holds what the behaviour reaches by fixed names and can be made (its
-    // bindings match its data). Throws LibraryError naming file, class and field (or name). Then
-    // writes the audio folder's notes to standard error.
-    void validate(Stage& stage) const;
+    // bindings match its data). Throws LibraryError naming file, class and field (or name).
+    // Returns the audio folder's notes (audioFolderNotes), for the program to tell its user.
+    std::vector<std::string> validate(Stage& stage) const;
     // The most clips one class's timeline may make, with all its placed children's, on all frames.
     static constexpr uint64_t maxTreeClips = 100000;
 
@@ -94,7 +92,6 @@ private:
 
     std::map<std::string, Behaviour, std::less<>> behaviours_;
     std::filesystem::path audioFolder_;
-    std::string programName_ = "cardbelt";
     mutable std::map<std::filesystem::path, std::shared_ptr<const Table>> tables_;  // by canonical path
 };
 

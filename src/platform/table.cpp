@@ -56,6 +56,8 @@ Table parseTable(const std::string& text, const std::string& fileName) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
+        // A byte order mark (some editors write one) is no part of the first column's name.
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         if (line.find('\0') != std::string::npos)

@@ -1,6 +1,7 @@
 #pragma once
-// Tab-separated tables: a header line naming the columns, then one row a line. Blank lines are
-// skipped; every other line must have exactly one cell per column (cells may be empty).
+// Tab-separated tables of UTF-8 text: a header line naming the columns, then one row a line. A byte
+// order mark at the head is skipped, blank lines too; every other line must have exactly one cell
+// per column (cells may be empty).
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scenario.h"
+#include "platform/diagnostics.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
 #include "platform/stage.h"
@@ -13,6 +14,15 @@
 namespace {
 
 using namespace std::string_literals;
+
+// A refusal as the programs say it (their sink makes the words printable), after the program's name.
+std::string said(const std::exception& e) {
+    std::string line;
+    platform::diagnostics::setSink([&](const std::string& l) { line = l; });
+    platform::diagnostics::say(e);
+    platform::diagnostics::setSink({});
+    return line.substr(line.find(": ") + 2);
+}
 
 struct Bad {
     std::string script;
@@ -68,7 +78,7 @@ TEST(Scenario, BadLinesStopTheParseNamingFileAndLine) {
             (void)app::parseScript(c.script, "s.txt");
             ADD_FAILURE() << "accepted: " << app::printable(c.script.substr(0, 80));
         } catch (const app::ScriptError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_NE(said(e).find(c.message), std::string::npos) << said(e);
         }
     }
 }
@@ -128,13 +138,13 @@ TEST(Scenario, APathThatNamesNothingStopsTheRunAtItsLine) {
         app::runScript(app::parseScript("dump a\ntap a.nothing\ndump b\n", "s.txt"), stage, http);
         ADD_FAILURE() << "ran past a path that names nothing";
     } catch (const app::ScriptError& e) {
-        EXPECT_STREQ(e.what(), "s.txt:2: path \"a.nothing\" names no clip");
+        EXPECT_EQ(said(e), "s.txt:2: path \"a.nothing\" names no clip");
     }
     try {
         app::runScript(app::parseScript("dump a.\x1b[2J\n", "s.txt"), stage, http);
         ADD_FAILURE() << "ran past a path that names nothing";
     } catch (const app::ScriptError& e) {
-        EXPECT_STREQ(e.what(), "s.txt:1: path \"a.\\x1b[2J\" names no clip");
+        EXPECT_EQ(said(e), "s.txt:1: path \"a.\\x1b[2J\" names no clip");
     }
     EXPECT_EQ(log.lines, std::vector<std::string>{"0 dump a leaf frame=1 label=- visible=1"});
 }

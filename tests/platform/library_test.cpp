@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/printable.h"
 #include "platform/table.h"
 #include "world.h"
 
@@ -156,6 +157,33 @@ TEST(Library, ATableOfTextThatIsNotUtf8IsRefusedWithLineAndColumn) {
             EXPECT_EQ(message, "") << "accepted: " << text;
         } catch (const platform::LibraryError& e) {
             EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+}
+
+// A byte order mark at the head of a table (an editor may write one) is skipped, so the first
+// column keeps its name and columns count from after it; anywhere else it is text like any other.
+TEST(Library, ATableSkipsAByteOrderMarkAtItsHeadOnly) {
+    const std::string bom = "\xEF\xBB\xBF";
+    platform::Table t = platform::parseTable(bom + "name\tnote\r\nkuuga\tfine\n" + bom + "agito\tx\n", "t.tsv");
+    EXPECT_EQ(t.header, (std::vector<std::string>{"name", "note"}));
+    EXPECT_EQ(t.rows.at(0).at(t.column("name")), "kuuga");
+    EXPECT_EQ(t.rows.at(1).at(0), bom + "agito");
+    struct Case {
+        std::string text;
+        std::string first;  // the first column's name, or the refusal
+    } cases[] = {
+        {bom + bom + "name\n", bom + "name"},  // one mark is skipped
+        {"\n" + bom + "name\n", bom + "name"},  // at the head of the text, not of the first line that counts
+        {bom + "\n" + "name\n", "name"},
+        {bom, "t.tsv: no header line"},
+        {bom + "na\xc0\x80me\n", "t.tsv:1:3: not valid UTF-8"},
+    };
+    for (const auto& c : cases) {
+        try {
+            EXPECT_EQ(platform::parseTable(c.text, "t.tsv").header.at(0), c.first) << platform::printable(c.text);
+        } catch (const platform::LibraryError& e) {
+            EXPECT_EQ(std::string(e.what()), c.first) << platform::printable(c.text);
         }
     }
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/launch.h"
+#include "platform/diagnostics.h"
 #include "platform/errors.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
@@ -59,10 +61,14 @@ TEST(Robustness_AssetFolder, SoundFilesNoSoundPlaysAreToldAndSpecialFilesArePass
     platform::SilentAudio audio;
     platform::headless::ScriptedHttp http;
     platform::Stage stage(library, audio, http);
-    testing::internal::CaptureStderr();
-    library.validate(stage);
-    std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_NE(told.find("cardbelt: " + (folder / "typoSound.wav").string() + ": no sound is named"), std::string::npos) << told;
+    EXPECT_EQ(library.validate(stage), library.audioFolderNotes());
+    // The programs say them, one line each under their name.
+    std::vector<std::string> told;
+    platform::diagnostics::setSink([&](const std::string& line) { told.push_back(line); });
+    app::validateLibrary(library, stage);
+    platform::diagnostics::setSink({});
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].rfind("cardbelt: " + (folder / "typoSound.wav").string() + ": no sound is named", 0), 0u) << told[1];
 }
 
 }  // namespace

@@ -96,6 +96,40 @@ TEST(CommandLine, AScriptOfRandomBytesIsShownEscaped) {
     EXPECT_EQ(r.err, "cardbelt-run: <stdin>:1: unknown command \"\\x1b[2J\\x1b]0;title\\x07\\x9b31m\\xff\"\n");
 }
 
+// Text from outside in a message (an option's path, a class name from the library, --root) is
+// written once escaped, whichever program says it: no escape sequence or bell reaches the
+// terminal, a backslash shows doubled, and a NUL neither cuts the line short nor shows raw.
+TEST(CommandLine, OutsideTextInAMessageIsEscapedOnce) {
+    auto dir = sdltest::scratch();
+    std::ofstream(dir / "s.txt") << "wait 10\n";
+    fs::create_directories(dir / "lib");
+    std::ofstream(dir / "lib" / "x.json")
+        << R"({"clips": {"Box": {"children": [{"name": "a", "class": "\u001b[31mX\u0007Y\\Z\u0000end"}]}}})";
+    const std::string script = " '" + (dir / "s.txt").string() + "'";
+    const std::string lib = (dir / "lib").string();
+    const std::string badClass = ": class Box: field children[0].class: no clip class \"\\x1b[31mX\\x07Y\\\\Z\\x00end\"";
+    struct Case {
+        const std::string& program;
+        std::string args;
+        std::string message;  // after the program's name
+    } cases[] = {
+        {runner, "--library \"$(printf 'a\\033[31mX\\007\\\\')\"" + script, "a\\x1b[31mX\\x07\\\\: not a folder"},
+        {window, "--library \"$(printf 'a\\033[31mX\\007\\\\')\" --quit-after 2000", "a\\x1b[31mX\\x07\\\\: not a folder"},
+        {runner, "--library '" + lib + "'" + script, lib + "/x.json" + badClass},
+        {window, "--library '" + lib + "' --quit-after 2000", lib + "/x.json" + badClass},
+        {runner, "--root \"$(printf 'R\\033[31m\\007')\"" + script, "--root: no class named \"R\\x1b[31m\\x07\" in the library"},
+        {window, "--root \"$(printf 'R\\033[31m\\007')\" --quit-after 2000", "--root: no class named \"R\\x1b[31m\\x07\" in the library"},
+    };
+    for (const auto& c : cases) {
+        Outcome r = run(c.program, c.args, dir);
+        const std::string name = &c.program == &runner ? "cardbelt-run: " : "cardbelt: ";
+        EXPECT_EQ(r.exit, 2) << c.args;
+        EXPECT_EQ(r.err, name + c.message + "\n") << c.args;
+        EXPECT_EQ(r.err.find_first_of(std::string("\x1b\x07\0", 3)), std::string::npos) << c.args;
+        EXPECT_EQ(r.out, "") << c.args << ": nothing started";
+    }
+}
+
 // A script is a regular file or standard input, of at most 1 MiB and 1024 bytes a line, with
 // decimal numbers: anything else is one message, under the program's name, and nothing runs,
 // whatever the stream's length.

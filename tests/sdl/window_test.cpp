@@ -13,16 +13,20 @@ TEST(Window, WithoutADisplayTheProgramExits1WithAMessage) {
     EXPECT_NE(slurp(dir / "err.txt").find("cannot open a window"), std::string::npos) << slurp(dir / "err.txt");
 }
 
+// --quit-after 0 closes after the first frame; `timeout` makes a window that stays open a failure
+// (exit 124) rather than a test that never ends.
 TEST(Window, OnTheOffscreenDriverTheLoopRunsAndQuitsWhenTold) {
-    auto dir = sdltest::scratch();
-    // The offscreen driver's graphics libraries are loaded and unloaded by SDL and leave
-    // allocations that a leak check under the sanitizers cannot attribute; only leaks are let go.
-    EXPECT_EQ(sdltest::runProgram("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 XDG_CACHE_HOME='" +
-                      dir.string() + "'",
-                  "--quit-after 300", dir),
-              0)
-        << slurp(dir / "err.txt");
-    EXPECT_NE(slurp(dir / "out.txt").find("0 advert.request"), std::string::npos) << "the start-up ran";
+    for (const char* after : {"300", "0"}) {
+        auto dir = sdltest::scratch();
+        // The offscreen driver's graphics libraries are loaded and unloaded by SDL and leave
+        // allocations that a leak check under the sanitizers cannot attribute; only leaks are let go.
+        EXPECT_EQ(sdltest::runProgram("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 XDG_CACHE_HOME='" +
+                          dir.string() + "' timeout 60",
+                      std::string("--quit-after ") + after, dir),
+                  0)
+            << after << ": " << slurp(dir / "err.txt");
+        EXPECT_NE(slurp(dir / "out.txt").find("0 advert.request"), std::string::npos) << after << ": the start-up ran";
+    }
 }
 
 }  // namespace
@@ -58,7 +62,7 @@ protected:
         sdltest::useHeadlessDrivers();
         library.loadString(kStill, "window.json");
         stage = std::make_unique<platform::Stage>(library, audio, http);
-        window = std::make_unique<platform::sdl::Window>(*stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, 0});
+        window = std::make_unique<platform::sdl::Window>(*stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, std::nullopt});
         stage->start("Root");
     }
     platform::Clip& child(const char* name) { return stage->root()->child<platform::Clip>(name); }

@@ -4,8 +4,8 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <iostream>
 
+#include "../diagnostics.h"
 #include "../stage.h"
 #include "stage_painter.h"
 
@@ -21,7 +21,7 @@ std::string writeScreenshot(const Stage& stage, const std::string& pngPath, cons
     if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
         {
             StagePainter painter(renderer, fontPath);
-            if (!painter.fontError().empty()) std::cerr << "cardbelt: " << painter.fontError() << '\n';
+            if (!painter.fontError().empty()) diagnostics::say(painter.fontError());
             painter.recordTexts(texts);
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             SDL_RenderClear(renderer);

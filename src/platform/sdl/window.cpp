@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <stdexcept>
 
-#include "../printable.h"
+#include "../diagnostics.h"
 #include "../stage.h"
 #include "curl_http.h"
 #include "stage_painter.h"
@@ -22,7 +21,7 @@ std::string noDisplay() {
         std::string out;
         if (v && *v) {
             out += '"';
-            out += printable(v);
+            out += v;
             out += '"';
         }
         return out;
@@ -92,7 +91,7 @@ Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(st
         throw std::runtime_error("cannot draw in the window: " + why);
     }
     painter_ = std::make_unique<StagePainter>(renderer_, options_.fontPath);
-    if (!painter_->fontError().empty()) std::cerr << "cardbelt: " << painter_->fontError() << '\n';
+    if (!painter_->fontError().empty()) diagnostics::say(painter_->fontError());
 }
 
 Window::~Window() {
@@ -214,7 +213,8 @@ void Window::run(CurlHttp& http) {
     const Uint64 hz = SDL_GetPerformanceFrequency();
     const Uint64 t0 = SDL_GetPerformanceCounter();
     auto elapsedUs = [&] { return static_cast<int64_t>((SDL_GetPerformanceCounter() - t0) * 1000000 / hz); };
-    const int64_t quitUs = options_.quitAfterMs * 1000;
+    // -1: until closed. 0 ends the loop after its first turn, which draws the first frame.
+    const int64_t quitUs = options_.quitAfterMs ? std::min(*options_.quitAfterMs, INT64_MAX / 1000) * 1000 : -1;
     // An answer arriving on the HTTP worker wakes the loop at once rather than at the next due time.
     http.setWake([this] { wake(); });
     while (running_) {
@@ -222,7 +222,7 @@ void Window::run(CurlHttp& http) {
         int64_t due = at + turn(&http, at);
         int64_t now = elapsedUs();
         int64_t wait = due - now;
-        if (quitUs > 0) {
+        if (quitUs >= 0) {
             if (now >= quitUs) break;
             wait = std::min(wait, quitUs - now);
         }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "../matrix.h"
@@ -31,7 +32,8 @@ class StagePainter;
 struct WindowOptions {
     std::string title = "cardbelt";
     std::string fontPath;
-    int64_t quitAfterMs = 0;  // close by itself after this long (0: run until closed)
+    // Close by itself after this long, 0 after the first frame; none: run until closed.
+    std::optional<int64_t> quitAfterMs;
 };
 
 class Window {
