@@ -42,7 +42,7 @@ public:
     template <class T>
     T& child(std::string_view childName) const {
         auto* c = dynamic_cast<T*>(getChildByName(childName));
-        if (!c) throw ChildNotFound(path() + " has no child \"" + std::string(childName) + "\"");
+        if (!c) throw ChildNotFound(noChild(childName));
         return *c;
     }
     // The child at index as T; ChildNotFound when absent or of another type.
@@ -54,6 +54,8 @@ public:
     }
 
 protected:
+    // What child() says when the named child is absent or of another kind: the path and the name.
+    [[nodiscard]] virtual std::string noChild(std::string_view childName) const;
     void markDropped() override;
     // Inserts without running first frames; used while a timeline builds its structure.
     void insertChild(std::shared_ptr<DisplayObject> child, int index);
