@@ -30,6 +30,10 @@ void SoundSet::make(const platform::DisplayObject& owner, std::initializer_list<
     for (std::string_view name : names) make(owner, name);
 }
 
+void SoundSet::make(const platform::DisplayObject& owner, std::span<const std::string_view> names) {
+    for (std::string_view name : names) make(owner, name);
+}
+
 void SoundSet::make(const platform::DisplayObject& owner, const std::vector<std::string>& names) {
     for (const std::string& name : names) make(owner, name);
 }

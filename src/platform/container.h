@@ -45,6 +45,14 @@ public:
         if (!c) throw ChildNotFound(noChild(childName));
         return *c;
     }
+    // The descendant at a path of instance names joined by "." (as fixed names give them), as T;
+    // ChildNotFound at the first step that is absent or of another type.
+    template <class T>
+    T& descendant(std::string_view path) const {
+        const size_t dot = path.rfind('.');
+        if (dot == std::string_view::npos) return child<T>(path);
+        return descendant<Container>(path.substr(0, dot)).template child<T>(path.substr(dot + 1));
+    }
     // The child at index as T; ChildNotFound when absent or of another type.
     template <class T>
     T& childAt(int index) const {
