@@ -61,8 +61,7 @@ RiserClip::RiserClip(platform::ClipInit init) : Clip(std::move(init)) {
 }
 
 platform::FixedNames RiserClip::fixedNames() {
-    using N = Names;
-    return platform::FixedNames().child(N::kRotatePath, {N::kActive, N::kNone});
+    return platform::FixedNames().child(Names::kRotatePath, {Names::kActive, Names::kNone});
 }
 
 platform::Clip& RiserClip::areaRotate() const {
