@@ -30,8 +30,7 @@ std::string commonSoundClass(std::string_view soundName) {
 }
 
 platform::FixedNames& addCommonSounds(platform::FixedNames& names, std::initializer_list<std::string_view> soundNames) {
-    for (std::string_view n : soundNames) names.sound(commonSoundClass(n));
-    return names;
+    return addCommonSounds(names, std::span<const std::string_view>(soundNames.begin(), soundNames.size()));
 }
 
 platform::FixedNames& addCommonSounds(platform::FixedNames& names, std::span<const std::string_view> soundNames) {
