@@ -41,12 +41,12 @@ void BeltFace::reloadCard(const std::string& card) {
     }
 }
 
-void BeltFace::handlesPlay(const char* label) {
+void BeltFace::handlesPlay(std::string_view label) {
     activeLeftButton().gotoAndPlay(label);
     activeRightButton().gotoAndPlay(label);
 }
 
-void BeltFace::handlesStop(const char* label) {
+void BeltFace::handlesStop(std::string_view label) {
     activeLeftButton().gotoAndStop(label);
     activeRightButton().gotoAndStop(label);
 }

@@ -3,6 +3,7 @@
 // holder `areaAnimation`, the buckle or gun `areaDriver`, the two handles, and the open flag
 // `isActiveDecade` (false when the face is first shown).
 #include <string>
+#include <string_view>
 
 #include "platform/clip.h"
 #include "root/services.h"
@@ -37,8 +38,8 @@ public:
 
 protected:
     // Sends both handles to `label`, playing or stopped.
-    void handlesPlay(const char* label);
-    void handlesStop(const char* label);
+    void handlesPlay(std::string_view label);
+    void handlesStop(std::string_view label);
 };
 
 }  // namespace belts

@@ -1,5 +1,7 @@
 #include "belts/card_circle.h"
 
+#include <array>
+
 #include "belts/card_slot_clip.h"
 #include "clips/area_animation_parrent.h"
 #include "platform/stage.h"
@@ -8,10 +10,17 @@
 namespace belts {
 
 namespace {
-constexpr const char* kOpenSound = "decadriverOpenSound";
-constexpr const char* kEndSound = "decadriverHenshinEndSound";
 const InsertChainSounds kDecadriverChain{"decadriverInsertSound", "decadriverLoopSound", KindCallSet::Ridecard};
 }  // namespace
+
+// What the horizontal circle reaches by fixed names besides its insert chain, in one place: its
+// code and its fixedNames() read these.
+struct HorizontalCircle::Names {
+    static constexpr std::string_view kOpenSound = "decadriverOpenSound";
+    static constexpr std::string_view kEndSound = "decadriverHenshinEndSound";
+    static constexpr std::array kSounds{kOpenSound, kEndSound};
+    static constexpr std::string_view kAreaCard = "areaCard", kActive = "active";
+};
 
 // ---------------------------------------------------------------- both circles
 
@@ -78,12 +87,12 @@ HorizontalCircle::HorizontalCircle(platform::ClipInit init) : CardCircle(std::mo
 
 platform::FixedNames HorizontalCircle::fixedNames() {
     platform::FixedNames names = CardCircle::fixedNames(kDecadriverChain);
-    return root::addCommonSounds(names, {kOpenSound, kEndSound}).child("areaCard", {"active"});
+    return root::addCommonSounds(names, Names::kSounds).child(Names::kAreaCard, {Names::kActive});
 }
 
 void HorizontalCircle::firstShown() {
     makeChainSounds();
-    sounds.make(*this, {kOpenSound, kEndSound});
+    sounds.make(*this, Names::kSounds);
     areaCard().onTap([this](platform::PointerEvent&) { slotTapped(); });
     child<platform::DisplayObject>("baseDriver").onTap([this](platform::PointerEvent&) { baseTapped(); });
 }
@@ -92,7 +101,7 @@ void HorizontalCircle::slotTapped() {
     root::RiderMember& r = rider(*this);
     if (r.unitName.empty()) return;
     r.itemLeft.indriver = true;
-    areaCard().gotoAndPlay("active");
+    child<CardSlotClip>(Names::kAreaCard).gotoAndPlay(Names::kActive);
     playInsertChain();
 }
 
@@ -100,8 +109,8 @@ void HorizontalCircle::baseTapped() {
     const root::RiderMember& r = rider(*this);
     if (r.unitName.empty() || !r.itemLeft.indriver) return;
     stage().stopAll();
-    playThen(*this, sounds[kOpenSound]);
-    playThen(*this, r.itemLeft.onlyNameSound, [this] { playVoiceTail(*this, sounds[kEndSound]); });
+    playThen(*this, sounds[Names::kOpenSound]);
+    playThen(*this, r.itemLeft.onlyNameSound, [this] { playVoiceTail(*this, sounds[Names::kEndSound]); });
 }
 
 }  // namespace belts

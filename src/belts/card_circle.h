@@ -72,6 +72,7 @@ public:
     void baseTapped();
 
 private:
+    struct Names;
     void firstShown();
 };
 

@@ -1,5 +1,7 @@
 #include "belts/decade_face.h"
 
+#include <array>
+
 #include "belts/belt_clip.h"
 #include "belts/belt_holder.h"
 #include "clips/area_animation_parrent.h"
@@ -10,12 +12,6 @@ namespace belts {
 
 namespace {
 
-constexpr const char* kDarkName = "darkdecadeDecadeNameSound";
-constexpr const char* kDarkHenshin = "darkdecadeDecadeHenshinSound";
-constexpr const char* kDarkFinalName = "darkdecadeDecadeFinalNameSound";
-constexpr const char* kDarkFinalHenshin = "darkdecadeDecadeFinalHenshinSound";
-constexpr const char* kDarkFinishName = "darkdecadeDecadeFinishNameSound";
-
 bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
     for (const char* n : names)
         if (name == n) return true;
@@ -23,6 +19,21 @@ bool isOneOf(const std::string& name, std::initializer_list<const char*> names) 
 }
 
 }  // namespace
+
+// What the face reaches by fixed names besides its style's sounds, in one place: its code and its
+// fixedNames() read these.
+struct DecadeFace::Names {
+    // The dark face's own voices.
+    static constexpr std::string_view kDarkName = "darkdecadeDecadeNameSound";
+    static constexpr std::string_view kDarkHenshin = "darkdecadeDecadeHenshinSound";
+    static constexpr std::string_view kDarkFinalName = "darkdecadeDecadeFinalNameSound";
+    static constexpr std::string_view kDarkFinalHenshin = "darkdecadeDecadeFinalHenshinSound";
+    static constexpr std::string_view kDarkFinishName = "darkdecadeDecadeFinishNameSound";
+    static constexpr std::array kDarkSounds{kDarkName, kDarkHenshin, kDarkFinalName, kDarkFinalHenshin, kDarkFinishName};
+    static constexpr std::string_view kAreaDriver = "areaDriver", kLed = "buttonActive.ledAnimation";
+    static constexpr std::array kHandles{std::string_view("activeLeftButton"), std::string_view("activeRightButton")};
+    static constexpr std::string_view kActive = "active", kUnactive = "unactive", kNone = "none";
+};
 
 const std::vector<std::pair<std::string, DecadeFaceStyle>>& DecadeFaceStyle::faces() {
     using V = Voice2009;
@@ -44,11 +55,11 @@ DecadeFace::DecadeFace(platform::ClipInit init, DecadeFaceStyle style_) : BeltFa
 platform::FixedNames DecadeFace::fixedNames(const DecadeFaceStyle& style) {
     platform::FixedNames names;
     root::addCommonSounds(names, {style.openSound, style.endSound});
-    if (style.darkVoices) root::addCommonSounds(names, {kDarkName, kDarkHenshin, kDarkFinalName, kDarkFinalHenshin, kDarkFinishName});
-    names.child("areaDriver", {"active", "unactive"});
-    for (const char* handle : {"activeLeftButton", "activeRightButton"}) {
-        names.child(handle, {"active", "none"});
-        if (style.ledsBlink) names.child(std::string(handle) + ".buttonActive.ledAnimation", {"active"});
+    if (style.darkVoices) root::addCommonSounds(names, Names::kDarkSounds);
+    names.child(Names::kAreaDriver, {Names::kActive, Names::kUnactive});
+    for (std::string_view handle : Names::kHandles) {
+        names.child(handle, {Names::kActive, Names::kNone});
+        if (style.ledsBlink) names.child(std::string(handle) + "." + std::string(Names::kLed), {Names::kActive});
     }
     return names;
 }
@@ -58,12 +69,10 @@ void DecadeFace::firstShown() {
         child<platform::DisplayObject>(name).onTap([this](platform::PointerEvent&) { playSoundCard(); });
     sounds.make(*this, style.openSound);
     sounds.make(*this, style.endSound);
-    if (style.darkVoices) sounds.make(*this, {kDarkName, kDarkHenshin, kDarkFinalName, kDarkFinalHenshin, kDarkFinishName});
+    if (style.darkVoices) sounds.make(*this, Names::kDarkSounds);
 }
 
-platform::Clip& DecadeFace::led(platform::Clip& handle) const {
-    return handle.child<platform::Clip>("buttonActive").child<platform::Clip>("ledAnimation");
-}
+platform::Clip& DecadeFace::led(platform::Clip& handle) const { return handle.descendant<platform::Clip>(Names::kLed); }
 
 void DecadeFace::setCardIcon(const std::string& mode) {
     if (auto* holder = dynamic_cast<BeltHolder*>(root::appRoot(*this).getChildByName("areaHenshinBelt")))
@@ -83,24 +92,23 @@ void DecadeFace::playSoundCard() {
 
 void DecadeFace::open() {
     stage().stopAll();
-    handlesPlay("active");
+    handlesPlay(Names::kActive);
     beltClip().selectUnit().visible = true;
     isActiveDecade = true;
-    areaDriver().gotoAndPlay("active");
+    child<platform::Clip>(Names::kAreaDriver).gotoAndPlay(Names::kActive);
     playThen(*this, sounds[style.openSound]);
     if (rider(*this).itemLeft.name.empty()) setCardIcon("none");
 }
 
 void DecadeFace::close() {
     stage().stopAll();
-    handlesStop("none");
+    handlesStop(Names::kNone);
     beltClip().selectUnit().visible = false;
     isActiveDecade = false;
-    areaDriver().gotoAndPlay("unactive");
+    child<platform::Clip>(Names::kAreaDriver).gotoAndPlay(Names::kUnactive);
     if (rider(*this).itemLeft.name.empty()) setCardIcon("disable");
     if (style.ledsBlink && rider(*this).itemLeft.indriver) {
-        led(activeLeftButton()).gotoAndPlay("active");
-        led(activeRightButton()).gotoAndPlay("active");
+        for (std::string_view handle : Names::kHandles) led(child<platform::Clip>(handle)).gotoAndPlay(Names::kActive);
     }
     playThen(*this, sounds[style.openSound], [this] { playHenshinSound(); });
 }
@@ -121,14 +129,14 @@ void DecadeFace::playHenshinSound() {
 void DecadeFace::applyDarkVoices() {
     root::LoadedCard& card = rider(*this).itemLeft;
     if (isOneOf(card.name, {"decade", "decadeEX", "decadeViolet"})) {
-        card.onlyNameSound = sounds[kDarkName];
-        card.henshinSound = sounds[kDarkHenshin];
+        card.onlyNameSound = sounds[Names::kDarkName];
+        card.henshinSound = sounds[Names::kDarkHenshin];
     } else if (isOneOf(card.name, {"decadeFA", "elevenriderFA", "decadriver"})) {
-        card.onlyNameSound = sounds[kDarkFinishName];
+        card.onlyNameSound = sounds[Names::kDarkFinishName];
     } else if (isOneOf(card.name, {"decadeFinal", "decadeFN"})) {
-        card.onlyNameSound = sounds[kDarkName];
-        card.extraNameSound = sounds[kDarkFinalName];
-        card.henshinSound = sounds[kDarkFinalHenshin];
+        card.onlyNameSound = sounds[Names::kDarkName];
+        card.extraNameSound = sounds[Names::kDarkFinalName];
+        card.henshinSound = sounds[Names::kDarkFinalHenshin];
     }
 }
 

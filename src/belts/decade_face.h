@@ -40,6 +40,7 @@ public:
     SoundSet sounds;
 
 private:
+    struct Names;
     void firstShown();
     void open();
     void close();

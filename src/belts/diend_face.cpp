@@ -1,5 +1,7 @@
 #include "belts/diend_face.h"
 
+#include <array>
+
 #include "belts/card_kinds.h"
 #include "belts/card_slot_clip.h"
 #include "clips/area_animation_parrent.h"
@@ -8,16 +10,23 @@
 
 namespace belts {
 
-namespace {
-constexpr const char* kInsert = "diendriverInsertCardSound";
-constexpr const char* kOpen = "diendriverOpenSound";
-constexpr const char* kOpenWithCard = "diendriverOpenWithCardSound";
-constexpr const char* kLoop = "diendriverLoopSound";
-constexpr const char* kSummon = "diendriverSummonSound";
-constexpr const char* kTrigger = "diendriverTriggerSound";
-constexpr const char* kDiendName = "ridecardDiendDiendNameSound";
-constexpr const char* kAttack = "diendriverAttackSound";
-}  // namespace
+// What the face reaches by fixed names, in one place: its code and its fixedNames() read these.
+// It also plays the kind calls of the card kinds (kindCallNames).
+struct DiendFace::Names {
+    static constexpr std::string_view kInsert = "diendriverInsertCardSound";
+    static constexpr std::string_view kOpen = "diendriverOpenSound";
+    static constexpr std::string_view kOpenWithCard = "diendriverOpenWithCardSound";
+    static constexpr std::string_view kLoop = "diendriverLoopSound";
+    static constexpr std::string_view kSummon = "diendriverSummonSound";
+    static constexpr std::string_view kTrigger = "diendriverTriggerSound";
+    static constexpr std::string_view kDiendName = "ridecardDiendDiendNameSound";
+    static constexpr std::string_view kAttack = "diendriverAttackSound";
+    static constexpr std::array kSounds{kInsert, kOpen, kOpenWithCard, kLoop, kSummon, kTrigger, kDiendName, kAttack};
+    static constexpr std::string_view kAreaDriver = "areaDriver", kTriggerButton = "activeButton";
+    static constexpr std::array kEffects{std::string_view("areaDriver.legendDriver.effectGun1"),
+                                         std::string_view("areaDriver.legendDriver.effectGun2")};
+    static constexpr std::string_view kActive = "active", kUnactive = "unactive";
+};
 
 DiendFace::DiendFace(platform::ClipInit init, bool voice2009_) : BeltFace(std::move(init)), voice2009(voice2009_) {
     (void)overSlot();
@@ -29,12 +38,11 @@ DiendFace::DiendFace(platform::ClipInit init, bool voice2009_) : BeltFace(std::m
 
 platform::FixedNames DiendFace::fixedNames() {
     platform::FixedNames names;
-    root::addCommonSounds(names, {kInsert, kOpen, kOpenWithCard, kLoop, kSummon, kTrigger, kDiendName, kAttack});
+    root::addCommonSounds(names, Names::kSounds);
     root::addCommonSounds(names, kindCallNames(KindCallSet::Ridecard));
-    return names.child("areaDriver", {"active", "unactive"})
-        .child("activeButton", {"active"})
-        .child("areaDriver.legendDriver.effectGun1", {"active"})
-        .child("areaDriver.legendDriver.effectGun2", {"active"});
+    names.child(Names::kAreaDriver, {Names::kActive, Names::kUnactive}).child(Names::kTriggerButton, {Names::kActive});
+    for (std::string_view effect : Names::kEffects) names.child(effect, {Names::kActive});
+    return names;
 }
 
 bool DiendFace::isDiendName(const std::string& cardName) {
@@ -45,7 +53,7 @@ CardSlotClip& DiendFace::overSlot() const { return child<CardSlotClip>("areaCard
 platform::Clip& DiendFace::gunInside() const { return areaDriver().child<platform::Clip>("legendDriver"); }
 
 void DiendFace::firstShown() {
-    sounds.make(*this, {kInsert, kOpen, kOpenWithCard, kLoop, kSummon, kTrigger, kDiendName, kAttack});
+    sounds.make(*this, Names::kSounds);
     sounds.make(*this, kindCallNames(KindCallSet::Ridecard));
     overSlot().onTap([this](platform::PointerEvent&) { overSlotTapped(); });
     areaDriver().onTap([this](platform::PointerEvent&) { playSoundCard(); });
@@ -56,7 +64,7 @@ void DiendFace::firstShown() {
 
 void DiendFace::overSlotTapped() {
     // The slot's own frames finish the insert: the card opens, then goes into the gun.
-    if (openOrPushIn(overSlot())) playThen(*this, sounds[kInsert]);
+    if (openOrPushIn(overSlot())) playThen(*this, sounds[Names::kInsert]);
 }
 
 // ---------------------------------------------------------------- gun
@@ -64,37 +72,37 @@ void DiendFace::overSlotTapped() {
 void DiendFace::playSoundCard() {
     const root::LoadedCard& card = rider(*this).itemLeft;
     if (!card.name.empty() && !card.indriver) return;
-    playThen(*this, sounds[kOpen]);
+    playThen(*this, sounds[Names::kOpen]);
     if (!isActiveDecade) {
         openSlide();
     } else {
-        areaDriver().gotoAndPlay("unactive");
+        child<platform::Clip>(Names::kAreaDriver).gotoAndPlay(Names::kUnactive);
         isActiveDecade = false;
     }
 }
 
 void DiendFace::openSlide() {
     isActiveDecade = true;
-    areaDriver().gotoAndPlay("active");
+    child<platform::Clip>(Names::kAreaDriver).gotoAndPlay(Names::kActive);
     const root::RiderMember& r = rider(*this);
     // The kind call is chosen now; the links after it read the card as they run.
     std::string call = kindCallName(KindCallSet::Ridecard, r.itemLeft.cardType);
     if (call.empty() || r.isHenshin) return;
     areaAnimation().itemReload(r.itemLeft.cardType);
-    playThen(*this, sounds[kOpenWithCard], [this, call] { playThen(*this, sounds[call], [this] { playOpeningTail(); }); });
+    playThen(*this, sounds[Names::kOpenWithCard], [this, call] { playThen(*this, sounds[call], [this] { playOpeningTail(); }); });
 }
 
 void DiendFace::playOpeningTail() {
     const std::string& kind = rider(*this).itemLeft.cardType;
     if (kind == "formride")
-        playNamesThen([this] { playThen(*this, sounds[kSummon]); });
+        playNamesThen([this] { playThen(*this, sounds[Names::kSummon]); });
     else if (kind == "attackride" || kind == "finalattackride" || kind == "finalformride" || kind == "finalkamenattackformride")
         playNamesThen([this] { playLoop(); });
     else if (kind == "kamenride" || kind == "finalform")
         playLoop();
 }
 
-void DiendFace::playLoop() { playThen(*this, sounds[kLoop], {}, kStandbyRepeats); }
+void DiendFace::playLoop() { playThen(*this, sounds[Names::kLoop], {}, kStandbyRepeats); }
 
 void DiendFace::playNamesThen(std::function<void()> last) {
     playThen(*this, rider(*this).itemLeft.onlyNameSound, [this, last] {
@@ -109,7 +117,7 @@ void DiendFace::playNamesThen(std::function<void()> last) {
 // ---------------------------------------------------------------- trigger
 
 void DiendFace::triggerTapped() {
-    child<platform::Clip>("activeButton").gotoAndPlay("active");
+    child<platform::Clip>(Names::kTriggerButton).gotoAndPlay(Names::kActive);
     root::RiderMember& r = rider(*this);
     if (r.itemLeft.name.empty() || !r.itemLeft.indriver || r.isHenshin) {
         plainShot();
@@ -121,29 +129,28 @@ void DiendFace::triggerTapped() {
 }
 
 void DiendFace::plainShot() {
-    gunInside().child<platform::Clip>("effectGun1").gotoAndPlay("active");
-    gunInside().child<platform::Clip>("effectGun2").gotoAndPlay("active");
-    playThen(*this, sounds[kAttack]);
+    for (std::string_view effect : Names::kEffects) descendant<platform::Clip>(effect).gotoAndPlay(Names::kActive);
+    playThen(*this, sounds[Names::kAttack]);
 }
 
 void DiendFace::playTransformation(const std::string& cardType) {
     if (cardType == "formride") {
-        playThen(*this, sounds[kTrigger]);
+        playThen(*this, sounds[Names::kTrigger]);
     } else if (cardType == "attackride") {
-        playThen(*this, sounds[kTrigger], [this] { playThen(*this, sounds[kSummon]); });
+        playThen(*this, sounds[Names::kTrigger], [this] { playThen(*this, sounds[Names::kSummon]); });
     } else if (cardType == "finalattackride" || cardType == "finalformride") {
-        playThen(*this, sounds[kTrigger], [this] { playThen(*this, rider(*this).itemLeft.henshinSound); });
+        playThen(*this, sounds[Names::kTrigger], [this] { playThen(*this, rider(*this).itemLeft.henshinSound); });
     } else {
         root::LoadedCard& card = rider(*this).itemLeft;
-        if (isDiendName(card.name)) card.onlyNameSound = sounds[kDiendName];
-        playThen(*this, sounds[kTrigger], [this] { playNamesThen([this] { playTransformationVoice(); }); });
+        if (isDiendName(card.name)) card.onlyNameSound = sounds[Names::kDiendName];
+        playThen(*this, sounds[Names::kTrigger], [this] { playNamesThen([this] { playTransformationVoice(); }); });
     }
 }
 
 void DiendFace::playTransformationVoice() {
     const root::LoadedCard& card = rider(*this).itemLeft;
     if (!isDiendName(card.name))
-        playThen(*this, sounds[kSummon]);
+        playThen(*this, sounds[Names::kSummon]);
     else if (voice2009 && card.henshin09Sound)
         playThen(*this, card.henshin09Sound);
     else

@@ -36,6 +36,7 @@ public:
     SoundSet sounds;
 
 private:
+    struct Names;
     void firstShown();
     void openSlide();
     void playOpeningTail();

@@ -1,5 +1,6 @@
 #include "belts/legend_face.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "clips/symbol_reload.h"
@@ -15,6 +16,23 @@ bool handlesBlocked(const root::RiderMember& r) { return r.unitName == "ktouch21
 
 }  // namespace
 
+// What the face reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct LegendFace::Names {
+    static constexpr std::string_view kPushSound = "legendriverPushSound";
+    static constexpr std::string_view kLoopSound = "legendriverLoopSound";
+    static constexpr std::string_view kCloseSound = "legendriverCloseSound";
+    static constexpr std::string_view kGorgeousSound = "legendriverGGGorgeousSound";
+    static constexpr std::string_view kHenshinEndSound = "legendriverHenshinEndSound";
+    static constexpr std::string_view kAttackRideSound = "legendriverGorgeousAttackRideSound";
+    static constexpr std::string_view kAttackRideLoopSound = "legendriverGorgeousAttackRideLoopSound";
+    static constexpr std::string_view kFinishSound = "legendriverFinishSound";
+    static constexpr std::array kSounds{kPushSound,       kLoopSound,       kCloseSound,          kGorgeousSound,
+                                        kHenshinEndSound, kAttackRideSound, kAttackRideLoopSound, kFinishSound};
+    static constexpr std::array kHandles{std::string_view("activeLeftButton"), std::string_view("activeRightButton")};
+    static constexpr std::string_view kDoor1 = "areaDriver.legendDriver.legendDoor1", kDoor2 = "areaDriver.legendDriver.legendDoor2";
+    static constexpr std::string_view kActive = "active", kNone = "none";
+};
+
 // ------------------------------------------------------------------ face
 
 LegendFace::LegendFace(platform::ClipInit init) : Clip(std::move(init)) {
@@ -28,12 +46,9 @@ LegendFace::LegendFace(platform::ClipInit init) : Clip(std::move(init)) {
 
 platform::FixedNames LegendFace::fixedNames() {
     platform::FixedNames names;
-    root::addCommonSounds(names, {kPushSound, kLoopSound, kCloseSound, kGorgeousSound, kHenshinEndSound, kAttackRideSound,
-                                  kAttackRideLoopSound, kFinishSound});
-    return names.child("activeLeftButton", {"active", "none"})
-        .child("activeRightButton", {"active", "none"})
-        .child("areaDriver.legendDriver.legendDoor1", {"active"})
-        .child("areaDriver.legendDriver.legendDoor2", {"active"});
+    root::addCommonSounds(names, Names::kSounds);
+    for (std::string_view handle : Names::kHandles) names.child(handle, {Names::kActive, Names::kNone});
+    return names.child(Names::kDoor1, {Names::kActive}).child(Names::kDoor2, {Names::kActive});
 }
 
 LegendBody& LegendFace::legendDriver() const {
@@ -45,8 +60,7 @@ void LegendFace::firstShown() {
     isActiveDecade = false;
     isOpenDoor = false;
     body_ = &areaDriver().child<LegendBody>("legendDriver");
-    sounds.make(*this, {kPushSound, kLoopSound, kCloseSound, kGorgeousSound, kHenshinEndSound, kAttackRideSound,
-                        kAttackRideLoopSound, kFinishSound});
+    sounds.make(*this, Names::kSounds);
     for (const char* name : {"buttonLeftOver", "buttonRightOver", "activeLeftButton", "activeRightButton"})
         child<platform::DisplayObject>(name).onTap([this](platform::PointerEvent&) { playSoundCard(); });
     body_->areaCard().onTap([this](platform::PointerEvent&) { slotTapped(); });
@@ -64,11 +78,11 @@ void LegendFace::slotTapped() {
     stage().stopAll();
     card.indriver = true;
     slot.gotoAndStop("legendIndriver");
-    playThen(*this, sounds[kPushSound], [this] { playThen(*this, sounds[kLoopSound], {}, kStandbyRepeats); });
+    playThen(*this, sounds[Names::kPushSound], [this] { playThen(*this, sounds[Names::kLoopSound], {}, kStandbyRepeats); });
 }
 
-void LegendFace::handles(const char* label, bool playing) {
-    for (const char* name : {"activeLeftButton", "activeRightButton"}) {
+void LegendFace::handles(std::string_view label, bool playing) {
+    for (std::string_view name : Names::kHandles) {
         auto& handle = child<platform::Clip>(name);
         if (playing)
             handle.gotoAndPlay(label);
@@ -89,7 +103,7 @@ void LegendFace::playSoundCard() {
 
 void LegendFace::open() {
     stage().stopAll();
-    handles("active", true);
+    handles(Names::kActive, true);
     isActiveDecade = true;
     areaDriver().gotoAndPlay("active");
     playHenshinSound();
@@ -97,21 +111,21 @@ void LegendFace::open() {
 
 void LegendFace::close() {
     stage().stopAll();
-    handles("none", false);
+    handles(Names::kNone, false);
     isActiveDecade = false;
     areaDriver().gotoAndPlay("unactive");
     root::RiderMember& r = rider(*this);
     if (r.isHenshin && !r.isFinish) {
         r.isFinish = true;
-        playThen(*this, sounds[kAttackRideSound], [this] { playThen(*this, sounds[kAttackRideLoopSound], {}, kStandbyRepeats); });
+        playThen(*this, sounds[Names::kAttackRideSound], [this] { playThen(*this, sounds[Names::kAttackRideLoopSound], {}, kStandbyRepeats); });
     }
 }
 
 void LegendFace::playHenshinSound() {
     stage().stopAll();
     if (!isOpenDoor) {
-        legendDriver().legendDoor1().gotoAndPlay("active");
-        legendDriver().legendDoor2().gotoAndPlay("active");
+        descendant<platform::Clip>(Names::kDoor1).gotoAndPlay(Names::kActive);
+        descendant<platform::Clip>(Names::kDoor2).gotoAndPlay(Names::kActive);
         isOpenDoor = true;
     }
     root::RiderMember& r = rider(*this);
@@ -127,11 +141,11 @@ void LegendFace::playHenshinSound() {
 // The close sound, then (by the card's name at that moment) straight to the card's voices for
 // "legend", or first the gorgeous call for any other card.
 void LegendFace::playTransformation() {
-    playThen(*this, sounds[kCloseSound], [this] {
+    playThen(*this, sounds[Names::kCloseSound], [this] {
         if (rider(*this).itemLeft.name == "legend")
             playTransformationVoices();
         else
-            playThen(*this, sounds[kGorgeousSound], [this] { playTransformationVoices(); });
+            playThen(*this, sounds[Names::kGorgeousSound], [this] { playTransformationVoices(); });
     });
 }
 
@@ -141,18 +155,18 @@ void LegendFace::playTransformationVoices() {
     playThen(*this, card.legendNameSound, [this] {
         playThen(*this, rider(*this).itemLeft.legendHenshinSound, [this] {
             const root::LoadedCard& now = rider(*this).itemLeft;
-            if (now.name != "legend" && now.originType == "legend") playThen(*this, sounds[kHenshinEndSound]);
+            if (now.name != "legend" && now.originType == "legend") playThen(*this, sounds[Names::kHenshinEndSound]);
         });
     });
 }
 
 void LegendFace::playFinish() {
-    playThen(*this, sounds[kCloseSound], [this] {
+    playThen(*this, sounds[Names::kCloseSound], [this] {
         const root::LoadedCard& card = rider(*this).itemLeft;
         if (card.legendFinishNameSound)
-            playThen(*this, card.legendFinishNameSound, [this] { playThen(*this, sounds[kFinishSound]); });
+            playThen(*this, card.legendFinishNameSound, [this] { playThen(*this, sounds[Names::kFinishSound]); });
         else
-            playThen(*this, sounds[kFinishSound]);
+            playThen(*this, sounds[Names::kFinishSound]);
     });
 }
 

@@ -34,20 +34,12 @@ public:
 
     SoundSet sounds;
 
-    static constexpr const char* kPushSound = "legendriverPushSound";
-    static constexpr const char* kLoopSound = "legendriverLoopSound";
-    static constexpr const char* kCloseSound = "legendriverCloseSound";
-    static constexpr const char* kGorgeousSound = "legendriverGGGorgeousSound";
-    static constexpr const char* kHenshinEndSound = "legendriverHenshinEndSound";
-    static constexpr const char* kAttackRideSound = "legendriverGorgeousAttackRideSound";
-    static constexpr const char* kAttackRideLoopSound = "legendriverGorgeousAttackRideLoopSound";
-    static constexpr const char* kFinishSound = "legendriverFinishSound";
-
 private:
+    struct Names;
     void firstShown();
     void open();
     void close();
-    void handles(const char* label, bool playing);
+    void handles(std::string_view label, bool playing);
     void playTransformation();
     void playTransformationVoices();
     void playFinish();

@@ -1,11 +1,48 @@
 #include "belts/legend_riser.h"
 
+#include <array>
+
 #include "belts/legend_face.h"
 #include "platform/errors.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
 
 namespace belts {
+
+// What each class reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct RiserClip::Names {
+    static constexpr std::string_view kRotatePath = "areaRiser.areaRotate";
+    static constexpr std::string_view kActive = "active", kNone = "none";
+};
+
+struct RiserBody::Names {
+    static constexpr std::string_view kInsertSound = "kamenriserInsertSound";
+    static constexpr std::string_view kOutDriverSound = "kamenriserOutDriverSound";
+    static constexpr std::string_view kGoGoGogerusSound = "kamenriserGoGoGogerusSound";
+    static constexpr std::string_view kHenshinOtherSound = "kamenriserLegendHenshinOtherSound";
+    static constexpr std::string_view kEndHenshinSound = "kamenriserEndHenshinSound";
+    static constexpr std::string_view kLegendAttackRideSound = "kamenriserLegendFinalAttackRideSound";
+    static constexpr std::string_view kAttackRideSound = "kamenriserFinalAttackRideSound";
+    static constexpr std::string_view kAttackRideLoopSound = "kamenriserLegendFinalAttackRideLoopSound";
+    static constexpr std::string_view kBeforeHenshinSound = "kamenriserBeforeHenshinSound";
+    static constexpr std::string_view kBeforeLoopSound = "kamenriserBeforeLoopHenshinSound";
+    static constexpr std::string_view kAttackRideEndSound = "kamenriserLegendFinalAttackRideEndSound";
+    static constexpr std::string_view kAttackRideEndOtherSound = "kamenriserLegendFinalAttackRideEndOtherSound";
+    static constexpr std::string_view kAttackSound = "kamenriserAttackSound";
+    static constexpr std::array kSounds{kInsertSound,        kOutDriverSound,   kGoGoGogerusSound,    kHenshinOtherSound,
+                                        kEndHenshinSound,    kLegendAttackRideSound, kAttackRideSound, kAttackRideLoopSound,
+                                        kBeforeHenshinSound, kBeforeLoopSound,  kAttackRideEndSound,  kAttackRideEndOtherSound,
+                                        kAttackSound};
+    static constexpr std::string_view kFinishButton = "finishButton", kHand = "areaRotate.areaHand.activeButton";
+    static constexpr std::string_view kActive = "active";
+};
+
+struct RiserCardHolder::Names {
+    static constexpr std::string_view kPushCardSound = "kamenriserPushCardSound";
+    static constexpr std::string_view kChemyRiseSound = "kamenriserFinalChemyRiseSound";
+    static constexpr std::string_view kChemyRiseLoopSound = "kamenriserFinalChemyRiseLoopSound";
+    static constexpr std::array kSounds{kPushCardSound, kChemyRiseSound, kChemyRiseLoopSound};
+};
 
 // ------------------------------------------------------------------ riser clip
 
@@ -18,39 +55,37 @@ RiserClip::RiserClip(platform::ClipInit init) : Clip(std::move(init)) {
                                      std::to_string(kInFrame + 1) + " to " + std::to_string(kStillFrame));
     (void)areaRotate();
     onFrame(1, [this] { stop(); });
-    onFrame(2, [this] { areaRotate().gotoAndPlay("active"); });
+    onFrame(2, [this] { areaRotate().gotoAndPlay(Names::kActive); });
     onFrame(kInFrame, [this] { stop(); });
-    onFrame(kStillFrame, [this] { areaRotate().gotoAndStop("none"); });
+    onFrame(kStillFrame, [this] { areaRotate().gotoAndStop(Names::kNone); });
 }
 
-platform::FixedNames RiserClip::fixedNames() { return platform::FixedNames().child("areaRiser.areaRotate", {"active", "none"}); }
+platform::FixedNames RiserClip::fixedNames() {
+    return platform::FixedNames().child(Names::kRotatePath, {Names::kActive, Names::kNone});
+}
 
 platform::Clip& RiserClip::areaRotate() const {
-    return child<platform::Container>("areaRiser").child<platform::Clip>("areaRotate");
+    return descendant<platform::Clip>(Names::kRotatePath);
 }
 
 // ------------------------------------------------------------------ riser body
 
 RiserBody::RiserBody(platform::ClipInit init) : Clip(std::move(init)) {
     for (const char* name : {"activeButton", "buttonAttack", "finishButton", "areaRotate", "areaCard"}) expectChild(name);
-    (void)child<platform::Container>("areaRotate").child<platform::Container>("areaHand").child<platform::Clip>("activeButton");
+    (void)descendant<platform::Clip>(Names::kHand);
     onFrame(1, [this] { firstShown(); });
 }
 
 platform::FixedNames RiserBody::fixedNames() {
     platform::FixedNames names;
-    root::addCommonSounds(names, {kInsertSound, kOutDriverSound, kGoGoGogerusSound, kHenshinOtherSound, kEndHenshinSound,
-                                  kLegendAttackRideSound, kAttackRideSound, kAttackRideLoopSound, kBeforeHenshinSound,
-                                  kBeforeLoopSound, kAttackRideEndSound, kAttackRideEndOtherSound, kAttackSound});
-    return names.child("finishButton", {"active"}).child("areaRotate.areaHand.activeButton", {"active"});
+    root::addCommonSounds(names, Names::kSounds);
+    return names.child(Names::kFinishButton, {Names::kActive}).child(Names::kHand, {Names::kActive});
 }
 
 void RiserBody::firstShown() {
     isIndriver = false;
     parentKamenRiser = dynamic_cast<platform::Clip*>(parent());
-    sounds.make(*this, {kInsertSound, kOutDriverSound, kGoGoGogerusSound, kHenshinOtherSound, kEndHenshinSound,
-                        kLegendAttackRideSound, kAttackRideSound, kAttackRideLoopSound, kBeforeHenshinSound, kBeforeLoopSound,
-                        kAttackRideEndSound, kAttackRideEndOtherSound, kAttackSound});
+    sounds.make(*this, Names::kSounds);
     child<platform::DisplayObject>("activeButton").onTap([this](platform::PointerEvent&) { insertTapped(); });
     child<platform::DisplayObject>("buttonAttack").onTap([this](platform::PointerEvent&) { attackTapped(); });
     child<platform::DisplayObject>("areaRotate").onTap([this](platform::PointerEvent&) { handTapped(); });
@@ -66,10 +101,10 @@ bool RiserBody::cardReady() const {
     return !r.itemLeft.name.empty() && r.itemLeft.indriver && !r.isHenshin;
 }
 
-void RiserBody::armAttackRide(const char* ride) {
+void RiserBody::armAttackRide(std::string_view ride) {
     stage().stopAll();
     rider(*this).isFinish = true;
-    playThen(*this, sounds[ride], [this] { playThen(*this, sounds[kAttackRideLoopSound], {}, kRiserAttackRideRepeats); });
+    playThen(*this, sounds[ride], [this] { playThen(*this, sounds[Names::kAttackRideLoopSound], {}, kRiserAttackRideRepeats); });
 }
 
 void RiserBody::insertTapped() {
@@ -79,41 +114,41 @@ void RiserBody::insertTapped() {
         riser().gotoAndPlay("active");
         if (cardReady()) {
             stage().stopAll();
-            playThen(*this, sounds[kInsertSound], [this] { playHenshinSoundIfPushedIn(); });
+            playThen(*this, sounds[Names::kInsertSound], [this] { playHenshinSoundIfPushedIn(); });
             r.isHenshin = true;
         } else {
-            playThen(*this, sounds[kInsertSound]);
+            playThen(*this, sounds[Names::kInsertSound]);
         }
         return;
     }
     if (r.isHenshin)
-        armAttackRide(kLegendAttackRideSound);  // every pull-out after a transformation
+        armAttackRide(Names::kLegendAttackRideSound);  // every pull-out after a transformation
     else
-        playThen(*this, sounds[kOutDriverSound]);
+        playThen(*this, sounds[Names::kOutDriverSound]);
     riser().gotoAndPlay("unactive");
     isIndriver = false;
 }
 
 void RiserBody::attackTapped() {
-    child<platform::Clip>("finishButton").gotoAndPlay("active");
-    if (rider(*this).isHenshin && !isIndriver) armAttackRide(kAttackRideSound);
+    child<platform::Clip>(Names::kFinishButton).gotoAndPlay(Names::kActive);
+    if (rider(*this).isHenshin && !isIndriver) armAttackRide(Names::kAttackRideSound);
 }
 
 void RiserBody::handTapped() {
-    child<platform::Container>("areaRotate").child<platform::Container>("areaHand").child<platform::Clip>("activeButton").gotoAndPlay("active");
+    descendant<platform::Clip>(Names::kHand).gotoAndPlay(Names::kActive);
     root::RiderMember& r = rider(*this);
     if (cardReady()) {
         stage().stopAll();
-        playThen(*this, sounds[kBeforeHenshinSound], [this] { playThen(*this, sounds[kBeforeLoopSound], {}, kStandbyRepeats); });
+        playThen(*this, sounds[Names::kBeforeHenshinSound], [this] { playThen(*this, sounds[Names::kBeforeLoopSound], {}, kStandbyRepeats); });
     } else if (r.isFinish) {
         stage().stopAll();
         r.isFinish = false;
         if (r.itemLeft.legendFinalAttackSound)
-            playThen(*this, r.itemLeft.legendFinalAttackSound, [this] { playThen(*this, sounds[kAttackRideEndSound]); });
+            playThen(*this, r.itemLeft.legendFinalAttackSound, [this] { playThen(*this, sounds[Names::kAttackRideEndSound]); });
         else
-            playThen(*this, r.itemLeft.legendFinishNameSound, [this] { playThen(*this, sounds[kAttackRideEndOtherSound]); });
+            playThen(*this, r.itemLeft.legendFinishNameSound, [this] { playThen(*this, sounds[Names::kAttackRideEndOtherSound]); });
     } else {
-        playThen(*this, sounds[kAttackSound]);
+        playThen(*this, sounds[Names::kAttackSound]);
     }
 }
 
@@ -129,14 +164,14 @@ void RiserBody::playHenshinSound() {
     if (r.itemLeft.base == "legend") {
         playThen(*this, r.itemLeft.legendFinalNameSound, [this] { playThen(*this, rider(*this).itemLeft.legendFinalHenshinSound); });
     } else if (r.itemLeft.legendFinalNameSound) {
-        playThen(*this, sounds[kGoGoGogerusSound], [this] {
+        playThen(*this, sounds[Names::kGoGoGogerusSound], [this] {
             playThen(*this, rider(*this).itemLeft.legendFinalNameSound, [this] {
-                playThen(*this, rider(*this).itemLeft.legendFinalHenshinSound, [this] { playThen(*this, sounds[kEndHenshinSound]); });
+                playThen(*this, rider(*this).itemLeft.legendFinalHenshinSound, [this] { playThen(*this, sounds[Names::kEndHenshinSound]); });
             });
         });
     } else {
         playThen(*this, r.itemLeft.legendFinishNameSound, [this] {
-            playThen(*this, sounds[kHenshinOtherSound], [this] { playThen(*this, sounds[kEndHenshinSound]); });
+            playThen(*this, sounds[Names::kHenshinOtherSound], [this] { playThen(*this, sounds[Names::kEndHenshinSound]); });
         });
     }
 }
@@ -155,7 +190,7 @@ RiserCardHolder::RiserCardHolder(platform::ClipInit init) : Clip(std::move(init)
 
 platform::FixedNames RiserCardHolder::fixedNames() {
     platform::FixedNames names;
-    return root::addCommonSounds(names, {kPushCardSound, kChemyRiseSound, kChemyRiseLoopSound});
+    return root::addCommonSounds(names, Names::kSounds);
 }
 
 RiserBody& RiserCardHolder::body() const {
@@ -177,9 +212,9 @@ void RiserCardHolder::showCard() {
 void RiserCardHolder::pushedIn() {
     stop();
     sounds = SoundSet{};
-    sounds.make(*this, {kPushCardSound, kChemyRiseSound, kChemyRiseLoopSound});
+    sounds.make(*this, Names::kSounds);
     stage().stopAll();
-    playThen(*this, sounds[kPushCardSound], [this] { playThen(*this, sounds[kChemyRiseSound], [this] { afterChemyRise(); }); });
+    playThen(*this, sounds[Names::kPushCardSound], [this] { playThen(*this, sounds[Names::kChemyRiseSound], [this] { afterChemyRise(); }); });
 }
 
 void RiserCardHolder::afterChemyRise() {
@@ -187,7 +222,7 @@ void RiserCardHolder::afterChemyRise() {
     if (riserBody.isIndriver)
         riserBody.playHenshinSoundIfPushedIn();
     else
-        playThen(*this, sounds[kChemyRiseLoopSound], {}, kStandbyRepeats);
+        playThen(*this, sounds[Names::kChemyRiseLoopSound], {}, kStandbyRepeats);
 }
 
 }  // namespace belts

@@ -24,6 +24,7 @@ public:
     static constexpr int kStillFrame = 14;
 
 private:
+    struct Names;
     [[nodiscard]] platform::Clip& areaRotate() const;
 };
 
@@ -48,25 +49,12 @@ public:
     platform::Clip* parentKamenRiser = nullptr;
     SoundSet sounds;
 
-    static constexpr const char* kInsertSound = "kamenriserInsertSound";
-    static constexpr const char* kOutDriverSound = "kamenriserOutDriverSound";
-    static constexpr const char* kGoGoGogerusSound = "kamenriserGoGoGogerusSound";
-    static constexpr const char* kHenshinOtherSound = "kamenriserLegendHenshinOtherSound";
-    static constexpr const char* kEndHenshinSound = "kamenriserEndHenshinSound";
-    static constexpr const char* kLegendAttackRideSound = "kamenriserLegendFinalAttackRideSound";
-    static constexpr const char* kAttackRideSound = "kamenriserFinalAttackRideSound";
-    static constexpr const char* kAttackRideLoopSound = "kamenriserLegendFinalAttackRideLoopSound";
-    static constexpr const char* kBeforeHenshinSound = "kamenriserBeforeHenshinSound";
-    static constexpr const char* kBeforeLoopSound = "kamenriserBeforeLoopHenshinSound";
-    static constexpr const char* kAttackRideEndSound = "kamenriserLegendFinalAttackRideEndSound";
-    static constexpr const char* kAttackRideEndOtherSound = "kamenriserLegendFinalAttackRideEndOtherSound";
-    static constexpr const char* kAttackSound = "kamenriserAttackSound";
-
 private:
+    struct Names;
     void firstShown();
     // A card is loaded, pushed in, and not yet transformed.
     [[nodiscard]] bool cardReady() const;
-    void armAttackRide(const char* ride);
+    void armAttackRide(std::string_view ride);
     [[nodiscard]] platform::Clip& riser() const;
 };
 
@@ -82,11 +70,8 @@ public:
     [[nodiscard]] platform::Container& ridecard() const { return child<platform::Container>("ridecard"); }
     SoundSet sounds;  // made anew at each entry of "legendIndriver"
 
-    static constexpr const char* kPushCardSound = "kamenriserPushCardSound";
-    static constexpr const char* kChemyRiseSound = "kamenriserFinalChemyRiseSound";
-    static constexpr const char* kChemyRiseLoopSound = "kamenriserFinalChemyRiseLoopSound";
-
 private:
+    struct Names;
     void showCard();
     void pushedIn();
     void afterChemyRise();

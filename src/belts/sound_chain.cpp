@@ -27,6 +27,10 @@ void playVoiceTail(platform::DisplayObject& owner, const platform::SoundPtr& end
 }
 
 void SoundSet::make(const platform::DisplayObject& owner, std::initializer_list<std::string_view> names) {
+    make(owner, std::span<const std::string_view>(names.begin(), names.size()));
+}
+
+void SoundSet::make(const platform::DisplayObject& owner, std::span<const std::string_view> names) {
     for (std::string_view name : names) make(owner, name);
 }
 

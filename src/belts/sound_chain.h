@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,7 @@ public:
     // caller's step there, with the names before it made.
     void make(const platform::DisplayObject& owner, std::initializer_list<std::string_view> names);
     void make(const platform::DisplayObject& owner, const std::vector<std::string>& names);
+    void make(const platform::DisplayObject& owner, std::span<const std::string_view> names);
     void make(const platform::DisplayObject& owner, std::string_view name);
     // The object made under the name; empty when none was.
     [[nodiscard]] platform::SoundPtr operator[](std::string_view name) const;

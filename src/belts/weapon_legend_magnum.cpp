@@ -1,11 +1,23 @@
 #include "belts/weapon_legend_magnum.h"
 
+#include <array>
+
 #include "belts/sound_chain.h"
 #include "platform/errors.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
 
 namespace belts {
+
+// What the weapon reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct LegendMagnum::Names {
+    static constexpr std::string_view kSound = "legendmagnumSound";
+    static constexpr std::string_view kAttackSound = "legendmagnumAttackSound";
+    static constexpr std::string_view kRotateSound = "legendmagnumRotateSound";
+    static constexpr std::string_view kRotateLoopSound = "legendMagnumRotateLoopSound";
+    static constexpr std::string_view kFinishSound = "legendmagnumFinishBBBlashSound";
+    static constexpr std::array kSounds{kSound, kAttackSound, kRotateSound, kRotateLoopSound, kFinishSound};
+};
 
 namespace {
 constexpr const char* kActive = "active";
@@ -20,19 +32,18 @@ LegendMagnum::LegendMagnum(platform::ClipInit init) : Clip(std::move(init)) {
 
 platform::FixedNames LegendMagnum::fixedNames() {
     platform::FixedNames names;
-    return root::addCommonSounds(names, {"legendmagnumSound", "legendmagnumAttackSound", "legendmagnumRotateSound",
-                                         "legendMagnumRotateLoopSound", "legendmagnumFinishBBBlashSound"});
+    return root::addCommonSounds(names, Names::kSounds);
 }
 
 platform::Clip& LegendMagnum::run(const char* childName) const { return child<platform::Clip>(childName); }
 
 void LegendMagnum::firstShown() {
     auto& root = root::appRoot(*this);
-    legendmagnumSound = root.commonSoundNeo("legendmagnumSound");
-    legendmagnumAttackSound = root.commonSoundNeo("legendmagnumAttackSound");
-    legendmagnumRotateSound = root.commonSoundNeo("legendmagnumRotateSound");
-    legendMagnumRotateLoopSound = root.commonSoundNeo("legendMagnumRotateLoopSound");
-    legendmagnumFinishBBBlashSound = root.commonSoundNeo("legendmagnumFinishBBBlashSound");
+    legendmagnumSound = root.commonSoundNeo(Names::kSound);
+    legendmagnumAttackSound = root.commonSoundNeo(Names::kAttackSound);
+    legendmagnumRotateSound = root.commonSoundNeo(Names::kRotateSound);
+    legendMagnumRotateLoopSound = root.commonSoundNeo(Names::kRotateLoopSound);
+    legendmagnumFinishBBBlashSound = root.commonSoundNeo(Names::kFinishSound);
     if (legendmagnumSound) legendmagnumSound->play(0, 0);
     isFinish = false;
     child<platform::DisplayObject>("gearButton").onTap([this](platform::PointerEvent&) { gearTapped(); });

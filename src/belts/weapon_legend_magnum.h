@@ -27,6 +27,7 @@ public:
         legendmagnumFinishBBBlashSound;
 
 private:
+    struct Names;
     void firstShown();
     [[nodiscard]] platform::Clip& run(const char* childName) const;
 };

@@ -31,9 +31,17 @@ RidebookControls::RidebookControls(platform::ClipInit init) : Clip(std::move(ini
     onFrame(1, [this] { firstShown(); });
 }
 
+// What the weapon's controls reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct RidebookControls::Names {
+    static constexpr std::string_view kStartSound = "ridebookStartSound";
+    static constexpr std::string_view kGunAttackSound = "ridebookGunAttackSound";
+    static constexpr std::string_view kSlashAttackSound = "ridebookSlashAttackSound";
+    static constexpr std::array kSounds{kStartSound, kGunAttackSound, kSlashAttackSound};
+};
+
 platform::FixedNames RidebookControls::fixedNames() {
     platform::FixedNames names;
-    return root::addCommonSounds(names, {"ridebookStartSound", "ridebookGunAttackSound", "ridebookSlashAttackSound"});
+    return root::addCommonSounds(names, Names::kSounds);
 }
 
 platform::Clip& RidebookControls::leverButton() const { return child<platform::Clip>("leverButton"); }
@@ -45,9 +53,9 @@ void RidebookControls::firstShown() {
     expectLabels(*ridebook, {kActive, kUnactive});
     isGunMode = true;
     auto& root = root::appRoot(*this);
-    ridebookStartSound = root.commonSoundNeo("ridebookStartSound");
-    ridebookGunAttackSound = root.commonSoundNeo("ridebookGunAttackSound");
-    ridebookSlashAttackSound = root.commonSoundNeo("ridebookSlashAttackSound");
+    ridebookStartSound = root.commonSoundNeo(Names::kStartSound);
+    ridebookGunAttackSound = root.commonSoundNeo(Names::kGunAttackSound);
+    ridebookSlashAttackSound = root.commonSoundNeo(Names::kSlashAttackSound);
     child<platform::DisplayObject>("changeMode").onTap([this](platform::PointerEvent&) { modeTapped(); });
     leverButton().onTap([this](platform::PointerEvent&) { leverTapped(); });
 }

@@ -26,6 +26,7 @@ public:
     platform::SoundPtr ridebookStartSound, ridebookGunAttackSound, ridebookSlashAttackSound;
 
 private:
+    struct Names;
     void firstShown();
 };
 

@@ -8,6 +8,11 @@
 
 namespace menus {
 
+// What the card icon reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct CardIcon::Names {
+    static constexpr std::string_view kOutSound = "decadriverOutSound";
+};
+
 belts::BeltClip& beltOfIcon(const platform::Clip& icon) {
     auto* belt = dynamic_cast<belts::BeltClip*>(icon.parent());
     if (!belt) throw platform::ChildNotFound(icon.path() + ": the icon is not in a belt clip");
@@ -24,7 +29,7 @@ CardIcon::CardIcon(platform::ClipInit init) : Clip(std::move(init)) {
 
 platform::FixedNames CardIcon::fixedNames() {
     platform::FixedNames names;
-    return root::addCommonSounds(names, {"decadriverOutSound"});
+    return root::addCommonSounds(names, {Names::kOutSound});
 }
 
 belts::BeltClip& CardIcon::belt() const { return beltOfIcon(*this); }
@@ -41,7 +46,7 @@ void CardIcon::enterNone() {
 }
 
 void CardIcon::enterRemove() {
-    decadriverOutSound = root::appRoot(*this).commonSoundNeo("decadriverOutSound");
+    decadriverOutSound = root::appRoot(*this).commonSoundNeo(Names::kOutSound);
     child<platform::DisplayObject>("removeButton").onTap([this](platform::PointerEvent&) { takeCardOut(); });
 }
 

@@ -27,6 +27,7 @@ public:
                                                                             const std::string& menu);
 
 private:
+    struct Names;
     void enterNone();
     void enterRemove();
     void openMenu();

@@ -1,5 +1,7 @@
 #include "menus/item_chooser.h"
 
+#include <array>
+
 #include "belts/belt_holder.h"
 #include "clips/symbol5_legend.h"
 #include "menus/reach.h"
@@ -46,9 +48,18 @@ ItemChooser::ItemChooser(platform::ClipInit init) : Clip(std::move(init)) {
     onFrame("legendwp", [this] { enterWeapon(); });
 }
 
+// What the chooser reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct ItemChooser::Names {
+    static constexpr std::string_view kKamenriserStartSound = "kamenriserStartSound";
+    static constexpr std::string_view kKtouch21StartSound = "ktouch21StartSound";
+    static constexpr std::string_view kKtouchStartSound = "ktouchStartSound";
+    static constexpr std::string_view kRidebookStartSound = "ridebookStartSound";
+    static constexpr std::array kSounds{kKamenriserStartSound, kKtouch21StartSound, kKtouchStartSound, kRidebookStartSound};
+};
+
 platform::FixedNames ItemChooser::fixedNames() {
     platform::FixedNames names;
-    return root::addCommonSounds(names, {"kamenriserStartSound", "ktouch21StartSound", "ktouchStartSound", "ridebookStartSound"});
+    return root::addCommonSounds(names, Names::kSounds);
 }
 
 void ItemChooser::wireClose() {
@@ -67,16 +78,16 @@ void ItemChooser::enterDriver() {
 void ItemChooser::enterUnit() {
     wireClose();
     auto& root = root::appRoot(*this);
-    kamenriserStartSound = root.commonSoundNeo("kamenriserStartSound");
-    ktouch21StartSound = root.commonSoundNeo("ktouch21StartSound");
-    ktouchStartSound = root.commonSoundNeo("ktouchStartSound");
+    kamenriserStartSound = root.commonSoundNeo(Names::kKamenriserStartSound);
+    ktouch21StartSound = root.commonSoundNeo(Names::kKtouch21StartSound);
+    ktouchStartSound = root.commonSoundNeo(Names::kKtouchStartSound);
     for (const auto& u : unitChoices)
         child<platform::DisplayObject>(u.button).onTap([this, &u](platform::PointerEvent&) { pickUnit(u); });
 }
 
 void ItemChooser::enterWeapon() {
     wireClose();
-    ridebookStartSound = root::appRoot(*this).commonSoundNeo("ridebookStartSound");
+    ridebookStartSound = root::appRoot(*this).commonSoundNeo(Names::kRidebookStartSound);
     child<platform::DisplayObject>("menuItemRidebook").onTap([this](platform::PointerEvent&) { pickRidebook(); });
 }
 

@@ -43,6 +43,7 @@ public:
     static const std::array<UnitChoice, 4> unitChoices;
 
 private:
+    struct Names;
     void enterDriver();
     void enterUnit();
     void enterWeapon();

@@ -7,6 +7,11 @@
 
 namespace menus {
 
+// What the card icon reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct KamenriserCardIcon::Names {
+    static constexpr std::string_view kOutSound = "kamenriserCardOutSound";
+};
+
 KamenriserCardIcon::KamenriserCardIcon(platform::ClipInit init) : Clip(std::move(init)) {
     expectChild("activeButton");
     expectChild("removeButton");
@@ -14,14 +19,14 @@ KamenriserCardIcon::KamenriserCardIcon(platform::ClipInit init) : Clip(std::move
         child<platform::DisplayObject>("activeButton").onTap([this](platform::PointerEvent&) { openUnitMenu(); });
     });
     onFrame("remove", [this] {
-        kamenriserCardOutSound = root::appRoot(*this).commonSoundNeo("kamenriserCardOutSound");
+        kamenriserCardOutSound = root::appRoot(*this).commonSoundNeo(Names::kOutSound);
         child<platform::DisplayObject>("removeButton").onTap([this](platform::PointerEvent&) { takeUnitCardOut(); });
     });
 }
 
 platform::FixedNames KamenriserCardIcon::fixedNames() {
     platform::FixedNames names;
-    return root::addCommonSounds(names, {"kamenriserCardOutSound"});
+    return root::addCommonSounds(names, {Names::kOutSound});
 }
 
 void KamenriserCardIcon::openUnitMenu() {

@@ -16,6 +16,7 @@ public:
     platform::SoundPtr kamenriserCardOutSound;  // made anew each time the icon enters "remove"
 
 private:
+    struct Names;
     void openUnitMenu();
     void takeUnitCardOut();
 };

@@ -6,6 +6,11 @@
 
 namespace menus {
 
+// What the card icon reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct LegendCardIcon::Names {
+    static constexpr std::string_view kOutSound = "legendriverOutCardSound";
+};
+
 LegendCardIcon::LegendCardIcon(platform::ClipInit init) : Clip(std::move(init)) {
     expectChild("activeButton");
     expectChild("removeButton");
@@ -14,14 +19,14 @@ LegendCardIcon::LegendCardIcon(platform::ClipInit init) : Clip(std::move(init)) 
         child<platform::DisplayObject>("activeButton").onTap([this](platform::PointerEvent&) { openLegendMenu(); });
     });
     onFrame("remove", [this] {
-        legendriverOutCardSound = root::appRoot(*this).commonSoundNeo("legendriverOutCardSound");
+        legendriverOutCardSound = root::appRoot(*this).commonSoundNeo(Names::kOutSound);
         child<platform::DisplayObject>("removeButton").onTap([this](platform::PointerEvent&) { takeCardOut(); });
     });
 }
 
 platform::FixedNames LegendCardIcon::fixedNames() {
     platform::FixedNames names;
-    return root::addCommonSounds(names, {"legendriverOutCardSound"});
+    return root::addCommonSounds(names, {Names::kOutSound});
 }
 
 void LegendCardIcon::openLegendMenu() {

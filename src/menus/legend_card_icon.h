@@ -17,6 +17,7 @@ public:
     platform::SoundPtr legendriverOutCardSound;  // made anew each time the icon enters "remove"
 
 private:
+    struct Names;
     void openLegendMenu();
     void takeCardOut();
 };

@@ -85,9 +85,22 @@ void Clip::advance() { enterFrame(frame_ == cls_->frames ? 1 : frame_ + 1); }
 void Clip::onFrame(int frame, std::function<void()> script) { scripts_[checkFrame(frame)].push_back(std::move(script)); }
 void Clip::onFrame(std::string_view label, std::function<void()> script) { onFrame(resolve(label), std::move(script)); }
 
+namespace {
+std::string placesNoChild(const ClipClass& cls, std::string_view instanceName) {
+    return "class " + cls.name + " places no child \"" + std::string(instanceName) + "\"";
+}
+}  // namespace
+
 void Clip::expectChild(std::string_view instanceName) const {
-    if (!cls_->placement(instanceName))
-        throw ChildNotFound("class " + cls_->name + " places no child \"" + std::string(instanceName) + "\"");
+    if (!cls_->placement(instanceName)) throw ChildNotFound(placesNoChild(*cls_, instanceName));
+}
+
+std::string Clip::noChild(std::string_view childName) const {
+    if (onStage()) return Container::noChild(childName);
+    const std::string name(childName);
+    if (!cls_->placement(childName)) return placesNoChild(*cls_, childName);
+    if (!getChildByName(childName)) return "class " + cls_->name + " has no child \"" + name + "\" on frame " + std::to_string(frame_);
+    return "class " + cls_->name + ": its child \"" + name + "\" is not of the kind reached";
 }
 
 bool Clip::hitsOwnDrawing(Point local) const {

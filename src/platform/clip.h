@@ -65,6 +65,11 @@ public:
     // The frame advance of the last stage tick that made this clip; it does not advance in it.
     int64_t madeInTick = -1;
 
+protected:
+    // Off the stage (a clip being made, as validation makes every class), the path says nothing:
+    // the message names the class whose timeline lacks the child.
+    [[nodiscard]] std::string noChild(std::string_view childName) const override;
+
 private:
     void enterFrame(int target);
     void buildStructure(int oldFrame, int newFrame, std::vector<std::shared_ptr<Clip>>* made);

@@ -91,6 +91,10 @@ DisplayObject* Container::getChildByName(std::string_view childName) const {
     return nullptr;
 }
 
+std::string Container::noChild(std::string_view childName) const {
+    return path() + " has no child \"" + std::string(childName) + "\"";
+}
+
 void Container::markDropped() {
     DisplayObject::markDropped();
     for (auto& c : children_) c->markDropped();

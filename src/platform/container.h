@@ -42,8 +42,16 @@ public:
     template <class T>
     T& child(std::string_view childName) const {
         auto* c = dynamic_cast<T*>(getChildByName(childName));
-        if (!c) throw ChildNotFound(path() + " has no child \"" + std::string(childName) + "\"");
+        if (!c) throw ChildNotFound(noChild(childName));
         return *c;
+    }
+    // The descendant at a path of instance names joined by "." (as fixed names give them), as T;
+    // ChildNotFound at the first step that is absent or of another type.
+    template <class T>
+    T& descendant(std::string_view path) const {
+        const size_t dot = path.rfind('.');
+        if (dot == std::string_view::npos) return child<T>(path);
+        return descendant<Container>(path.substr(0, dot)).template child<T>(path.substr(dot + 1));
     }
     // The child at index as T; ChildNotFound when absent or of another type.
     template <class T>
@@ -54,6 +62,8 @@ public:
     }
 
 protected:
+    // What child() says when the named child is absent or of another kind: the path and the name.
+    [[nodiscard]] virtual std::string noChild(std::string_view childName) const;
     void markDropped() override;
     // Inserts without running first frames; used while a timeline builds its structure.
     void insertChild(std::shared_ptr<DisplayObject> child, int index);

@@ -1,6 +1,8 @@
 #pragma once
 // The names a behaviour class reaches by fixed names, declared where the class is registered.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,7 +11,8 @@ namespace platform {
 // What a behaviour reaches by fixed names, checked against the data of every class that uses it
 // when the library is validated: the sounds it plays and the children and labels it goes to.
 // Names the behaviour looks up from data at run time (a table's cells, a card's name) are not
-// here; a missing one fails where it is used.
+// here; a missing one fails where it is used. A behaviour class keeps its fixed names as
+// constants in one struct (`Names`), which both its code and its fixedNames() read.
 struct FixedNames {
     // A child by path (instance names joined by "."; empty: the class itself) and labels of its
     // timeline. The path goes through the classes' placements on any frame.
@@ -24,11 +27,11 @@ struct FixedNames {
         sounds.push_back(std::move(name));
         return *this;
     }
-    FixedNames& child(std::string path, std::vector<std::string> labels = {}) {
-        reaches.push_back({std::move(path), std::move(labels)});
+    FixedNames& child(std::string_view path, std::initializer_list<std::string_view> labels = {}) {
+        reaches.push_back({std::string(path), {labels.begin(), labels.end()}});
         return *this;
     }
-    FixedNames& labels(std::vector<std::string> own) { return child("", std::move(own)); }
+    FixedNames& labels(std::initializer_list<std::string_view> own) { return child("", own); }
 };
 
 }  // namespace platform

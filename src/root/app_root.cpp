@@ -21,7 +21,7 @@ AppRoot::AppRoot(platform::ClipInit init, std::shared_ptr<const RootTables> tabl
     onFrame(3, [this] { enterLegendScreen(); });
 }
 
-platform::SoundPtr AppRoot::commonSound(const std::string& soundName) { return stage().makeSound(commonSoundClass(soundName)); }
+platform::SoundPtr AppRoot::commonSound(std::string_view soundName) { return stage().makeSound(commonSoundClass(soundName)); }
 
 std::string commonSoundClass(std::string_view soundName) {
     std::string name(soundName);
@@ -30,6 +30,10 @@ std::string commonSoundClass(std::string_view soundName) {
 }
 
 platform::FixedNames& addCommonSounds(platform::FixedNames& names, std::initializer_list<std::string_view> soundNames) {
+    return addCommonSounds(names, std::span<const std::string_view>(soundNames.begin(), soundNames.size()));
+}
+
+platform::FixedNames& addCommonSounds(platform::FixedNames& names, std::span<const std::string_view> soundNames) {
     for (std::string_view n : soundNames) names.sound(commonSoundClass(n));
     return names;
 }

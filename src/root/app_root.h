@@ -15,6 +15,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +54,8 @@ public:
 
     // The sound factory: a new sound object of the asset class "<name>Class". AssetNotFound when
     // the library has no such entry; null when the entry is not a sound. Nothing is cached.
-    platform::SoundPtr commonSound(const std::string& soundName);
-    platform::SoundPtr commonSoundNeo(const std::string& soundName) { return commonSound(soundName); }
+    platform::SoundPtr commonSound(std::string_view soundName);
+    platform::SoundPtr commonSoundNeo(std::string_view soundName) { return commonSound(soundName); }
 
     // --- card lookup and clearing; none of these stops a sound
     // Loads the first record named exactly `cardName` into riderMember.itemLeft, under the name
@@ -128,6 +129,7 @@ private:
 // Adds to a behaviour's fixed names the sounds commonSound makes under these names.
 platform::FixedNames& addCommonSounds(platform::FixedNames& names, std::initializer_list<std::string_view> soundNames);
 platform::FixedNames& addCommonSounds(platform::FixedNames& names, const std::vector<std::string>& soundNames);
+platform::FixedNames& addCommonSounds(platform::FixedNames& names, std::span<const std::string_view> soundNames);
 
 // The application root of the stage that `anyClip` is on; ChildNotFound when the stage root is
 // not an AppRoot (a clip made outside the application).

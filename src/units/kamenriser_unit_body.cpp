@@ -1,5 +1,7 @@
 #include "units/kamenriser_unit_body.h"
 
+#include <array>
+
 #include "belts/belt_holder.h"
 #include "belts/card_slot_clip.h"
 #include "clips/area_animation_form.h"
@@ -12,21 +14,6 @@ namespace units {
 
 namespace {
 
-constexpr const char* kCardInsert = "kamenriserCardInsertSound";
-constexpr const char* kChemyRise = "kamenriserFinalChemyRiseSound";
-constexpr const char* kLoopA = "kamenriserLoopASound";
-constexpr const char* kBeltAttach = "kamenriserBeltAttachSound";
-constexpr const char* kBeltDetach = "kamenriserBeltDetachSound";
-constexpr const char* kFinalAttackRide = "kamenriserLegendFinalAttackRideSound";
-constexpr const char* kLoopFinish = "kamenriserLoopFinishSound";
-constexpr const char* kAccessA = "kamenriserAccessASound";
-constexpr const char* kLoopB = "kamenriserLoopBSound";
-constexpr const char* kAttack = "kamenriserAttackSound";
-constexpr const char* kFinishGorgeous = "kamenriserFinishGGGGorgeousSound";
-constexpr const char* kGorgeous = "kamenriserGGGGorgeousSound";
-constexpr const char* kHenshinEnd = "kamenriserHenshinEndSound";
-constexpr const char* kHenshinLegend = "kamenriserHenshinLegendSound";
-
 // The belt holder, or null when the screen on show has none (then nothing is asked of it).
 belts::BeltHolder* holderOf(const platform::DisplayObject& clip) {
     return dynamic_cast<belts::BeltHolder*>(root::appRoot(clip).getChildByName("areaHenshinBelt"));
@@ -34,9 +21,25 @@ belts::BeltHolder* holderOf(const platform::DisplayObject& clip) {
 
 }  // namespace
 
-const char* const KamenriserUnitBody::kSoundNames[14] = {
-    kCardInsert, kChemyRise, kLoopA,  kBeltAttach,     kBeltDetach, kFinalAttackRide, kLoopFinish,
-    kAccessA,    kLoopB,     kAttack, kFinishGorgeous, kGorgeous,   kHenshinEnd,      kHenshinLegend};
+// What the unit body reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct KamenriserUnitBody::Names {
+    static constexpr std::string_view kCardInsert = "kamenriserCardInsertSound";
+    static constexpr std::string_view kChemyRise = "kamenriserFinalChemyRiseSound";
+    static constexpr std::string_view kLoopA = "kamenriserLoopASound";
+    static constexpr std::string_view kBeltAttach = "kamenriserBeltAttachSound";
+    static constexpr std::string_view kBeltDetach = "kamenriserBeltDetachSound";
+    static constexpr std::string_view kFinalAttackRide = "kamenriserLegendFinalAttackRideSound";
+    static constexpr std::string_view kLoopFinish = "kamenriserLoopFinishSound";
+    static constexpr std::string_view kAccessA = "kamenriserAccessASound";
+    static constexpr std::string_view kLoopB = "kamenriserLoopBSound";
+    static constexpr std::string_view kAttack = "kamenriserAttackSound";
+    static constexpr std::string_view kFinishGorgeous = "kamenriserFinishGGGGorgeousSound";
+    static constexpr std::string_view kGorgeous = "kamenriserGGGGorgeousSound";
+    static constexpr std::string_view kHenshinEnd = "kamenriserHenshinEndSound";
+    static constexpr std::string_view kHenshinLegend = "kamenriserHenshinLegendSound";
+    static constexpr std::array kSounds{kCardInsert, kChemyRise, kLoopA,  kBeltAttach,     kBeltDetach, kFinalAttackRide, kLoopFinish,
+                                        kAccessA,    kLoopB,     kAttack, kFinishGorgeous, kGorgeous,   kHenshinEnd,      kHenshinLegend};
+};
 
 KamenriserUnitBody::KamenriserUnitBody(platform::ClipInit init) : Clip(std::move(init)) {
     (void)areaCard();
@@ -54,8 +57,7 @@ KamenriserUnitBody::KamenriserUnitBody(platform::ClipInit init) : Clip(std::move
 
 platform::FixedNames KamenriserUnitBody::fixedNames() {
     platform::FixedNames names;
-    for (const char* name : kSoundNames) root::addCommonSounds(names, {name});
-    return names;
+    return root::addCommonSounds(names, Names::kSounds);
 }
 
 belts::CardSlotClip& KamenriserUnitBody::areaCard() const { return child<belts::CardSlotClip>("areaCard"); }
@@ -80,10 +82,10 @@ void KamenriserUnitBody::firstShown() {
     isHenshinAnimation = false;
     child<platform::DisplayObject>("baseKtouch").onTap([this](platform::PointerEvent&) { baseTapped(); });
     handTouch().onTap([this](platform::PointerEvent&) { handTapped(); });
-    for (const char* name : kSoundNames) sounds.make(*this, name);
+    sounds.make(*this, Names::kSounds);
 }
 
-void KamenriserUnitBody::playLink(const char* sound, std::function<void()> next, int repeatCount) {
+void KamenriserUnitBody::playLink(std::string_view sound, std::function<void()> next, int repeatCount) {
     belts::playThen(*this, sounds[sound], std::move(next), repeatCount);
 }
 
@@ -103,9 +105,9 @@ void KamenriserUnitBody::reloadCard(const std::string& card) {
     if (unitInBelt) {
         isReady = false;
         m.isHenshin = true;
-        playLink(kCardInsert, [this] { playLink(kChemyRise, [this] { playHenshinSound(); }); });
+        playLink(Names::kCardInsert, [this] { playLink(Names::kChemyRise, [this] { playHenshinSound(); }); });
     } else {
-        playLink(kCardInsert, [this] { playLink(kChemyRise, [this] { playLink(kLoopA, {}, kUnitLoopRepeats); }); });
+        playLink(Names::kCardInsert, [this] { playLink(Names::kChemyRise, [this] { playLink(Names::kLoopA, {}, kUnitLoopRepeats); }); });
     }
 }
 
@@ -132,11 +134,11 @@ void KamenriserUnitBody::attach() {
     if (m.itemLeft.indriver && !m.isHenshin) {
         m.isHenshin = true;
         isReady = false;
-        playLink(kBeltAttach, [this] { playHenshinSound(); });
+        playLink(Names::kBeltAttach, [this] { playHenshinSound(); });
     } else if (!m.itemLeft.indriver) {
-        playLink(kBeltAttach, [this] { playLink(kLoopB, {}, kUnitLoopRepeats); });
+        playLink(Names::kBeltAttach, [this] { playLink(Names::kLoopB, {}, kUnitLoopRepeats); });
     } else {
-        playLink(kBeltAttach);
+        playLink(Names::kBeltAttach);
     }
 }
 
@@ -150,8 +152,8 @@ void KamenriserUnitBody::detach() {
     if (!m.isHenshin || m.isFinish) return;
     stage().stopAll();
     m.isFinish = true;
-    playLink(kBeltDetach,
-             [this] { playLink(kFinalAttackRide, [this] { playLink(kLoopFinish, {}, kUnitLoopRepeats); }); });
+    playLink(Names::kBeltDetach,
+             [this] { playLink(Names::kFinalAttackRide, [this] { playLink(Names::kLoopFinish, {}, kUnitLoopRepeats); }); });
 }
 
 void KamenriserUnitBody::handTapped() {
@@ -159,11 +161,11 @@ void KamenriserUnitBody::handTapped() {
     stage().stopAll();
     hand().gotoAndPlay("active");
     auto finalAttack = [this] {
-        belts::playThen(*this, record().itemLeft.legendFinalAttackSound, [this] { playLink(kFinishGorgeous); });
+        belts::playThen(*this, record().itemLeft.legendFinalAttackSound, [this] { playLink(Names::kFinishGorgeous); });
     };
     if (m.itemLeft.indriver && !m.isHenshin && !isReady) {
         isReady = true;
-        playLink(kAccessA, [this] { playLink(kLoopB, {}, kUnitLoopRepeats); });
+        playLink(Names::kAccessA, [this] { playLink(Names::kLoopB, {}, kUnitLoopRepeats); });
     } else if (m.itemLeft.indriver && !m.isHenshin) {
         isReady = false;
         finalAttack();
@@ -171,7 +173,7 @@ void KamenriserUnitBody::handTapped() {
         m.isFinish = false;
         finalAttack();
     } else {
-        playLink(kAttack);
+        playLink(Names::kAttack);
     }
 }
 
@@ -186,12 +188,12 @@ void KamenriserUnitBody::playHenshinSound() {
             form->formBaseReload("decadelegendary");
     }
     if (record().itemLeft.name == "legend") {
-        belts::playThen(*this, record().itemLeft.legendFinalAttackSound, [this] { playLink(kHenshinLegend); });
+        belts::playThen(*this, record().itemLeft.legendFinalAttackSound, [this] { playLink(Names::kHenshinLegend); });
         return;
     }
-    playLink(kGorgeous, [this] {
+    playLink(Names::kGorgeous, [this] {
         belts::playThen(*this, record().itemLeft.legendFinalNameSound, [this] {
-            belts::playThen(*this, record().itemLeft.legendFinalHenshinSound, [this] { playLink(kHenshinEnd); });
+            belts::playThen(*this, record().itemLeft.legendFinalHenshinSound, [this] { playLink(Names::kHenshinEnd); });
         });
     });
 }

@@ -59,15 +59,13 @@ public:
     // The unit clip's record; ChildNotFound when the body is in no unit clip.
     [[nodiscard]] LegendMember& record() const;
 
-    // The sounds the body makes on its first frame.
-    static const char* const kSoundNames[14];
-
 private:
+    struct Names;
     void firstShown();
     void attach();
     void detach();
     [[nodiscard]] bool onDiendBelt() const;
-    void playLink(const char* sound, std::function<void()> next = {}, int repeatCount = 0);
+    void playLink(std::string_view sound, std::function<void()> next = {}, int repeatCount = 0);
 };
 
 }  // namespace units

@@ -54,6 +54,14 @@ public:
     explicit ExpectsMissingChild(platform::ClipInit init) : Clip(std::move(init)) { expectChild("areaCard"); }
 };
 
+// Reaches arm.hand in code, not by its fixed names: a failure names the class that lacks the child.
+class ReachesNestedChild : public platform::Clip {
+public:
+    explicit ReachesNestedChild(platform::ClipInit init) : Clip(std::move(init)) {
+        (void)child<platform::Container>("arm").child<platform::Clip>("hand");
+    }
+};
+
 TEST(Library, ValidationRejectsWhatTheWholeLibraryCannotMake) {
     const BadData cases[] = {
         {R"({"clips": {"a": {"children": [{"name": "x", "class": "ghost"}]}}})", "class a: field children[0].class: no clip class \"ghost\""},
@@ -61,11 +69,18 @@ TEST(Library, ValidationRejectsWhatTheWholeLibraryCannotMake) {
         {R"({"clips": {"a": {"behaviour": "Nobody"}}})", "class a: field behaviour: no behaviour \"Nobody\" is registered"},
         {R"({"clips": {"slot": {"behaviour": "Labels"}}})", "class slot: field behaviour: class slot has no label \"active\""},
         {R"({"clips": {"slot": {"behaviour": "Children"}}})", "class slot: field behaviour: class slot places no child \"areaCard\""},
+        {R"({"clips": {"slot": {"behaviour": "Nested"}}})", "class slot: field behaviour: class slot places no child \"arm\""},
+        {R"({"clips": {"slot": {"behaviour": "Nested", "children": [{"name": "arm", "class": "bare"}]}, "bare": {}}})",
+         "class slot: field behaviour: class bare places no child \"hand\""},
+        {R"({"clips": {"slot": {"behaviour": "Nested", "frames": 2, "children": [{"name": "arm", "class": "bare", "frames": [2, 2]}]},
+                        "bare": {}}})",
+         "class slot: field behaviour: class slot has no child \"arm\" on frame 1"},
     };
     for (const auto& c : cases) {
         platform::Library lib;
         lib.registerClass<ScriptsMissingLabel>("Labels");
         lib.registerClass<ExpectsMissingChild>("Children");
+        lib.registerClass<ReachesNestedChild>("Nested");
         lib.loadString(c.json, "fixture.json");
         platform::headless::RecordingAudio audio;
         platform::headless::ScriptedHttp http;

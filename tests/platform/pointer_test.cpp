@@ -109,25 +109,38 @@ TEST(Pointer, AShapeDrawnWithoutHitsLetsThePointerThrough) {
 
 // A clip flattened to nothing (a zero scale, on one axis or both, or through its parent) is hit
 // nowhere: not at the stage's origin, where its unscaled shapes would lie, nor where it stands.
+// The same holds inside a panel whose children do not take input (mouseChildren off), where the
+// panel is the target for what its children draw: a flattened child adds nothing to it, and a
+// flattened panel is no target at all.
 TEST(Pointer, AClipThatCannotBeInvertedIsHitNowhere) {
     struct Case {
         const char* what;
         double scaleX, scaleY;
         bool throughParent;
-    } cases[] = {{"scale 0", 0, 0, false}, {"scaleX 0", 0, 1, false}, {"scaleY 0", 1, 0, false},
-                 {"a parent at scale 0", 0, 0, true}};
+        bool panelTakesChildrenHits;  // the panel's mouseChildren is off
+    } cases[] = {{"scale 0", 0, 0, false, false},
+                 {"scaleX 0", 0, 1, false, false},
+                 {"scaleY 0", 1, 0, false, false},
+                 {"a parent at scale 0", 0, 0, true, false},
+                 {"scale 0 in a panel that takes its children's hits", 0, 0, false, true},
+                 {"scaleY 0 in a panel that takes its children's hits", 1, 0, false, true},
+                 {"a panel at scale 0 that takes its children's hits", 0, 0, true, true},
+                 {"a panel at scaleX 0 that takes its children's hits", 0, 1, true, true}};
     for (const auto& c : cases) {
         World w(kLib);
         w.start("root");
         auto& panel = w.at("panel");
+        panel.mouseChildren = !c.panelTakesChildrenHits;
         auto& flattened = c.throughParent ? panel : w.at("panel.cover");
         flattened.matrix = platform::Matrix::translation(flattened.matrix.tx, flattened.matrix.ty) *
                            platform::Matrix::scaling(c.scaleX, c.scaleY);
+        // (170, 110) is over the cover alone, (130, 110) and (100, 100) over the button too.
         for (platform::Point p : {platform::Point{10, 10}, platform::Point{40, 40}, platform::Point{130, 110},
-                                  platform::Point{100, 100}}) {
+                                  platform::Point{100, 100}, platform::Point{170, 110}}) {
             auto* hit = w.stage->hitTest(p);
             ASSERT_NE(hit, nullptr) << c.what;
-            std::string expected = p.x >= 100 && !c.throughParent ? "button" : "back";
+            const bool overButton = p.x >= 100 && p.x <= 150 && !c.throughParent;
+            std::string expected = !overButton ? "back" : c.panelTakesChildrenHits ? "panel" : "button";
             EXPECT_EQ(hit->name, expected) << c.what << " at " << p.x << "," << p.y;
         }
         bool tapped = false;

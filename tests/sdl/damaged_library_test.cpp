@@ -65,6 +65,15 @@ TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
              return std::string("copy/library/belts.json: class decadeBuckle: field labels: no label \"ununit\", which the behaviour "
                                 "of henshinbelt_decade goes to");
          }},
+        {"the riser unit's rotating part renamed",
+         [](const fs::path& c) {
+             return replaceAfter(c / "library" / "units_kamenriser.json", R"("kamenriserunit_area":)", R"("name": "areaRotate")",
+                                 R"("name": "areaTurn")");
+         },
+         [](const fs::path&) {
+             return std::string("copy/library/units_kamenriser.json: class kamenriserunit_area: field behaviour: class "
+                                "kamenriserunit_area places no child \"areaRotate\"");
+         }},
         {"a byte that is not UTF-8 in a table",
          [](const fs::path& c) {
              std::string text = slurp(c / "tables" / "clips_forms.tsv");
