@@ -1,7 +1,10 @@
 #pragma once
 // A card slot: shows one card clip, by the card's name, in its container `itemSentai`, and walks
 // through the labels "none" (its first frame: stopped, closed), "ready" (card shown), "open"
-// (opened) and "active" (the push-in run). Owners empty a slot by sending it to "none".
+// (opened) and "active" (the push-in run). Owners empty a slot by sending it to "none". The card
+// clip stays in `itemSentai` until the next load replaces it, but from "none" on it is drawn as
+// the placeholder the container held before any card, so an emptied slot opened or pushed looks
+// as an empty one does.
 //
 // The members of the family differ in their frame scripts:
 //   Symbol248_decade        upright slot    3: the card opens; 6: stop
@@ -39,6 +42,8 @@ public:
 
 private:
     void enterNone();
+
+    const platform::ClipClass* placeholder_ = nullptr;  // the class itemSentai first held
 };
 
 // The two-tap insert of the upright circle and of the Diend over slot. A first tap opens the slot
