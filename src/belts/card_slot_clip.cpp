@@ -21,7 +21,10 @@ void CardSlotClip::enterNone() {
     stop();
     isActiveCard = false;
     gavvBelt = parent();
-    // The slot has let its card go: it is not drawn again (the next load replaces it).
+    letGoOfCard();
+}
+
+void CardSlotClip::letGoOfCard() {
     if (platform::Clip* card = cardOnShow(); card && placeholder_ && &card->clipClass() != placeholder_)
         card->drawAs(placeholder_);
 }

@@ -30,6 +30,9 @@ public:
     virtual void itemReload(const std::string& cardName);
     // The card clip on show plays its opening run; nothing when what is on show is no card clip.
     virtual void openRideCard();
+    // The card clip on show is drawn as the placeholder from now until the next load replaces it;
+    // it stays where it is, and the slot's frame does not change. Entering "none" does this.
+    void letGoOfCard();
 
     // The slot has been opened by a first tap; false on the first frame.
     bool isActiveCard = false;
