@@ -58,8 +58,8 @@ public:
 
     [[nodiscard]] bool hitsOwnDrawing(Point local) const override;
 
-    // Has the clip drawn as a still clip of `standIn` would be on its first frame: that class's
-    // shapes in place of its own, and none of its children (a stand-in class places none;
+    // From now on the clip is drawn as a still clip of `standIn` is on its first frame: that
+    // class's shapes in place of its own, and none of its children (a stand-in class places none;
     // std::invalid_argument otherwise). Hits and the drawn box follow the drawing; its frames,
     // scripts, children and dumps go on as before. Null gives it its own drawing back. A holder
     // draws its placeholder so over a clip it has let go of but keeps.
