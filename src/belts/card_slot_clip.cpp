@@ -11,6 +11,7 @@ CardSlotClip::CardSlotClip(platform::ClipInit init) : Clip(std::move(init)) {
     expectChild("itemSentai");
     if (clipClass().frameOf("none") != 1)
         throw platform::LibraryError("class " + className() + ": a card slot needs \"none\" on frame 1");
+    if (const platform::Clip* first = cardOnShow()) placeholder_ = &first->clipClass();
     onFrame(1, [this] { enterNone(); });
 }
 
@@ -20,6 +21,12 @@ void CardSlotClip::enterNone() {
     stop();
     isActiveCard = false;
     gavvBelt = parent();
+    letGoOfCard();
+}
+
+void CardSlotClip::letGoOfCard() {
+    if (platform::Clip* card = cardOnShow(); card && placeholder_ && &card->clipClass() != placeholder_)
+        card->drawAs(placeholder_);
 }
 
 platform::Clip& CardSlotClip::itemSentai() const { return child<platform::Clip>("itemSentai"); }

@@ -1,7 +1,10 @@
 #pragma once
 // A card slot: shows one card clip, by the card's name, in its container `itemSentai`, and walks
 // through the labels "none" (its first frame: stopped, closed), "ready" (card shown), "open"
-// (opened) and "active" (the push-in run). Owners empty a slot by sending it to "none".
+// (opened) and "active" (the push-in run). Owners empty a slot by sending it to "none". The card
+// clip stays in `itemSentai` until the next load replaces it, but from "none" on it is drawn as
+// the placeholder the container held before any card, so an emptied slot opened or pushed looks
+// as an empty one does.
 //
 // The members of the family differ in their frame scripts:
 //   Symbol248_decade        upright slot    3: the card opens; 6: stop
@@ -27,6 +30,9 @@ public:
     virtual void itemReload(const std::string& cardName);
     // The card clip on show plays its opening run; nothing when what is on show is no card clip.
     virtual void openRideCard();
+    // The card clip on show is drawn as the placeholder from now until the next load replaces it;
+    // it stays where it is, and the slot's frame does not change. Entering "none" does this.
+    void letGoOfCard();
 
     // The slot has been opened by a first tap; false on the first frame.
     bool isActiveCard = false;
@@ -39,6 +45,8 @@ public:
 
 private:
     void enterNone();
+
+    const platform::ClipClass* placeholder_ = nullptr;  // the class itemSentai first held
 };
 
 // The two-tap insert of the upright circle and of the Diend over slot. A first tap opens the slot

@@ -44,7 +44,12 @@ void DecadeBeltClip::setUnitToBelt() {
     BeltFace& face = henshinBelt();
     face.areaDriver().gotoAndPlay("unit");
     face.setUnitToBelt();
-    if (rider(*this).unitName != "kamenriser") root::appRoot(*this).clearDataCardLeft();
+    if (rider(*this).unitName != "kamenriser") {
+        root::appRoot(*this).clearDataCardLeft();
+        // The belt has forgotten its card: the slots keep their clips but draw none.
+        uprightSlot().letGoOfCard();
+        horizontalSlot().letGoOfCard();
+    }
     selectCard().gotoAndStop("none");
     isUnitInBelt = true;
 }
@@ -61,6 +66,9 @@ void DecadeBeltClip::clearBeltData() {
     }
     const bool unitOnBelt = !rider(*this).unitName.empty() && isUnitInBelt;
     (unitOnBelt ? horizontalSlot() : uprightSlot()).gotoAndStop("none");
+    // The other slot keeps its frame and its card clip, but that card is no longer the belt's (it
+    // is taken out, or the next card goes to the slot just emptied or replaces it): not drawn.
+    (unitOnBelt ? uprightSlot() : horizontalSlot()).letGoOfCard();
 }
 
 }  // namespace belts

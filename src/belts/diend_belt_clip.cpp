@@ -42,7 +42,12 @@ void DiendBeltClip::setUnitToBelt() {
     areaDriverBelt().gotoAndPlay("unit");
     face.setUnitToBelt();
     changePositionUnit();
-    if (rider(*this).unitName != "kamenriser") root::appRoot(*this).clearDataCardLeft();
+    if (rider(*this).unitName != "kamenriser") {
+        root::appRoot(*this).clearDataCardLeft();
+        // The belt has forgotten its card: the slots keep their clips but draw none.
+        overSlot().letGoOfCard();
+        innerSlot().letGoOfCard();
+    }
     face.activeLeftButton().gotoAndPlay("active");
     face.activeRightButton().gotoAndPlay("active");
     selectCard().gotoAndStop("none");

@@ -5,6 +5,7 @@
 
 #include "clips/symbol_reload.h"
 #include "platform/errors.h"
+#include "platform/library.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
 
@@ -211,13 +212,19 @@ LegendSlot::LegendSlot(platform::ClipInit init) : Clip(std::move(init)) {
 }
 
 // The back holder is made afresh with the default back at each opening; the root swaps in the
-// back of the card's series where it has one. A failed swap leaves the default back.
+// back of the card's series where it has one. A failed swap leaves the default back. With no card
+// loaded the back is drawn as the empty slot's, which reads "no card" over the prompt: a prompt
+// shows only with a card.
 void LegendSlot::showBack() {
     stop();
+    const std::string& card = rider(*this).itemLeft.name;
     try {
-        root::appRoot(*this).changeCardBackside(cardBackside(), rider(*this).itemLeft.name);
+        root::appRoot(*this).changeCardBackside(cardBackside(), card);
     } catch (const std::exception&) {
     }
+    if (!card.empty()) return;
+    if (auto* back = dynamic_cast<platform::Clip*>(cardBackside().getChildAt(0)))
+        back->drawAs(stage().library().clipClass(kEmptyBack));
 }
 
 void LegendSlot::showFace() {

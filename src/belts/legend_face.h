@@ -77,6 +77,9 @@ public:
     [[nodiscard]] platform::Container& cardBackside() const { return child<platform::Container>("cardBackside"); }
     [[nodiscard]] platform::Container& ridecard() const { return child<platform::Container>("ridecard"); }
 
+    // What the back of an empty slot opened is drawn as; without it in the library, the default back.
+    static constexpr const char* kEmptyBack = "legendCardBackEmpty";
+
 private:
     void showBack();
     void showFace();

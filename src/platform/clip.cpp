@@ -9,6 +9,8 @@
 // A go-to on a clip not yet started only moves it; going to the frame on show does nothing.
 #include "clip.h"
 
+#include <stdexcept>
+
 #include "library.h"
 #include "stage.h"
 
@@ -103,9 +105,15 @@ std::string Clip::noChild(std::string_view childName) const {
     return "class " + cls_->name + ": its child \"" + name + "\" is not of the kind reached";
 }
 
+void Clip::drawAs(const ClipClass* standIn) {
+    if (standIn && !standIn->placements.empty())
+        throw std::invalid_argument(className() + " cannot be drawn as " + standIn->name + ", which places children");
+    standIn_ = standIn;
+}
+
 bool Clip::hitsOwnDrawing(Point local) const {
-    for (const auto& s : cls_->shapes) {
-        if (!s.hit || !s.shownOn(frame_)) continue;
+    for (const auto& s : drawnClass().shapes) {
+        if (!s.hit || !s.shownOn(drawnFrame())) continue;
         double dx = local.x - s.x, dy = local.y - s.y;
         if (dx < 0 || dy < 0 || dx > s.w || dy > s.h) continue;
         if (s.kind != Shape::Kind::Ellipse) return true;

@@ -37,6 +37,8 @@ public:
     // The first child with that instance name, or null.
     [[nodiscard]] DisplayObject* getChildByName(std::string_view name) const;
     [[nodiscard]] const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+    // Whether its children are drawn and hit (a clip drawn as a stand-in draws none).
+    [[nodiscard]] virtual bool drawsChildren() const { return true; }
 
     // The child with that name as T; ChildNotFound when absent or of another type.
     template <class T>

@@ -217,8 +217,8 @@ void collectDrawn(const DisplayObject& o, int depth, Out& out) {
     // What is invisible or fully transparent draws nothing, nor does anything inside it.
     if (!o.visible || o.alpha <= 0) return;
     const auto* clip = dynamic_cast<const Clip*>(&o);
-    out.push_back({&o, clip ? &clip->clipClass() : nullptr, clip ? clip->currentFrame() : 0, depth, o.alpha, o.matrix});
-    if (const auto* c = dynamic_cast<const Container*>(&o))
+    out.push_back({&o, clip ? &clip->drawnClass() : nullptr, clip ? clip->drawnFrame() : 0, depth, o.alpha, o.matrix});
+    if (const auto* c = dynamic_cast<const Container*>(&o); c && c->drawsChildren())
         for (const auto& child : c->children()) collectDrawn(*child, depth + 1, out);
 }
 }  // namespace
@@ -306,7 +306,7 @@ bool geometryHit(const DisplayObject& o, Point p, const Matrix& parentToStage) {
     Matrix m = parentToStage * o.matrix;
     if (!m.invertible()) return false;  // flattened: neither it nor what it holds is under any point
     if (o.hitsOwnDrawing(m.inverted().apply(p))) return true;
-    if (auto* c = dynamic_cast<const Container*>(&o))
+    if (auto* c = dynamic_cast<const Container*>(&o); c && c->drawsChildren())
         for (const auto& child : c->children())
             if (geometryHit(*child, p, m)) return true;
     return false;
@@ -317,7 +317,7 @@ DisplayObject* find(DisplayObject& o, Point p, const Matrix& parentToStage) {
     if (!o.mouseChildren) return o.mouseEnabled && geometryHit(o, p, parentToStage) ? &o : nullptr;
     Matrix m = parentToStage * o.matrix;
     if (!m.invertible()) return nullptr;  // flattened: neither it nor what it holds is under any point
-    if (auto* c = dynamic_cast<Container*>(&o)) {
+    if (auto* c = dynamic_cast<Container*>(&o); c && c->drawsChildren()) {
         const auto& kids = c->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             if (auto* t = find(**it, p, m)) return t;
@@ -347,14 +347,14 @@ void boundsOf(const DisplayObject& o, const Matrix& parentToStage, Box& box) {
     if (!o.visible) return;
     Matrix m = parentToStage * o.matrix;
     if (auto* clip = dynamic_cast<const Clip*>(&o))
-        for (const auto& s : clip->clipClass().shapes)
-            if (s.shownOn(clip->currentFrame())) {
+        for (const auto& s : clip->drawnClass().shapes)
+            if (s.shownOn(clip->drawnFrame())) {
                 box.add(m.apply({s.x, s.y}));
                 box.add(m.apply({s.x + s.w, s.y}));
                 box.add(m.apply({s.x, s.y + s.h}));
                 box.add(m.apply({s.x + s.w, s.y + s.h}));
             }
-    if (auto* c = dynamic_cast<const Container*>(&o))
+    if (auto* c = dynamic_cast<const Container*>(&o); c && c->drawsChildren())
         for (const auto& child : c->children()) boundsOf(*child, m, box);
 }
 }  // namespace

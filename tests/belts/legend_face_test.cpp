@@ -118,6 +118,8 @@ TEST(LegendSlot, OpensSilentlyThenPushesOnceAndTakesTheFreshDefaultBackAtEachOpe
     EXPECT_TRUE(w.since(m).empty());
     EXPECT_EQ(w.slot().currentLabel(), "legendOpen");
     EXPECT_EQ(backOnShow(), "rider:backside_kuuga");
+    EXPECT_EQ(dynamic_cast<platform::Clip&>(*w.slot().cardBackside().getChildAt(0)).standIn(), nullptr)
+        << "a loaded card's back is drawn as it is";
     EXPECT_TRUE(w.tapOn(w.slot()));
     EXPECT_TRUE(w.rider().itemLeft.indriver);
     EXPECT_EQ(w.slot().currentLabel(), "legendIndriver");
@@ -138,7 +140,9 @@ TEST(LegendSlot, OpensSilentlyThenPushesOnceAndTakesTheFreshDefaultBackAtEachOpe
 TEST(LegendSlot, AnEmptySlotTakesThePushAndShowsNoFace) {
     LegendWorld w;
     EXPECT_TRUE(w.tapOn(w.slot()));
-    EXPECT_EQ(dynamic_cast<platform::Clip&>(*w.slot().cardBackside().getChildAt(0)).className(), "backside_kamenrider");
+    auto& back = dynamic_cast<platform::Clip&>(*w.slot().cardBackside().getChildAt(0));
+    EXPECT_EQ(back.className(), "backside_kamenrider");
+    EXPECT_EQ(back.drawnClass().name, belts::LegendSlot::kEmptyBack) << "no card: no back and no prompt is drawn";
     size_t m = w.mark();
     EXPECT_TRUE(w.tapOn(w.slot()));
     EXPECT_TRUE(w.rider().itemLeft.indriver);

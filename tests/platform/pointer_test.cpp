@@ -218,4 +218,45 @@ TEST(Pointer, AClipRemovingItselfInItsHandlerGetsNothingMore) {
     w.stage->release({110, 110});
 }
 
+// A clip drawn as a stand-in is hit, measured and reported drawn by the stand-in's shapes on its
+// first frame alone, none of its children; the clip itself still goes on from frame to frame.
+TEST(Pointer, AClipDrawnAsAStandInIsHitAndMeasuredByTheStandInAlone) {
+    World w(R"({"clips": {
+      "plate": {"draw": [{"shape": "rect", "w": 1000, "h": 1000}]},
+      "square": {"draw": [{"shape": "rect", "w": 50, "h": 50}]},
+      "card": {"frames": 2, "stops": [1, 2], "children": [{"name": "dot", "class": "square", "x": 60}],
+               "draw": [{"shape": "rect", "w": 50, "h": 50}, {"shape": "rect", "y": 50, "w": 50, "h": 50, "frames": [2, 2]}]},
+      "empty": {"frames": 2, "draw": [{"shape": "rect", "y": 60, "w": 80, "h": 20, "frames": [1, 1]},
+                                      {"shape": "rect", "w": 300, "h": 300, "frames": [2, 2]}]},
+      "root": {"children": [{"name": "back", "class": "plate"}, {"name": "card", "class": "card", "x": 100, "y": 100}]}
+    }})");
+    w.start("root");
+    auto& card = w.at("card");
+    auto hitAt = [&](double x, double y) { return w.stage->hitTest({x, y})->name; };
+    auto box = [&] {
+        auto b = w.stage->drawnBox(card);
+        return b ? std::vector<double>{b->first.x, b->first.y, b->second.x, b->second.y} : std::vector<double>{};
+    };
+    (void)w.stage->takeDrawnChange();
+    ASSERT_EQ(hitAt(110, 110), "card");
+    ASSERT_EQ(hitAt(170, 110), "dot");
+
+    card.drawAs(w.library.clipClass("empty"));
+    EXPECT_TRUE(w.stage->takeDrawnChange());
+    EXPECT_EQ(hitAt(110, 110), "back") << "its own shapes are gone";
+    EXPECT_EQ(hitAt(170, 110), "back") << "so are its children";
+    EXPECT_EQ(hitAt(170, 170), "card") << "the stand-in's first frame takes the tap";
+    EXPECT_EQ(box(), (std::vector<double>{100, 160, 180, 180}));
+    w.stage->event([&] { card.gotoAndStop(2); });
+    EXPECT_EQ(card.currentFrame(), 2);
+    EXPECT_FALSE(w.stage->takeDrawnChange()) << "the stand-in draws the same on every frame of the clip";
+
+    card.drawAs(nullptr);
+    EXPECT_TRUE(w.stage->takeDrawnChange());
+    EXPECT_EQ(hitAt(110, 140), "card") << "its own drawing again, on its own frame";
+    EXPECT_EQ(hitAt(170, 110), "dot");
+    EXPECT_THROW(card.drawAs(w.library.clipClass("root")), std::invalid_argument) << "a stand-in places no children";
+    EXPECT_EQ(card.standIn(), nullptr);
+}
+
 }  // namespace

@@ -8,16 +8,22 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <utility>
 
 #include "app/launch.h"
+#include "app/scenario.h"
 #include "platform/library.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/stage_painter.h"
+#include "platform/sdl/window.h"
 #include "platform/stage.h"
 #include "platform/backend.h"
+#include "picture.h"
 #include "sdl_env.h"
 
 namespace {
@@ -90,13 +96,15 @@ std::string describe(const platform::sdl::DrawnText& t) {
     return s.str();
 }
 
+void setUpDrawing() {
+    sdltest::useHeadlessDrivers();
+    TTF_Init();
+    IMG_Init(IMG_INIT_PNG);
+}
+
 class ScreensTest : public ::testing::TestWithParam<std::string> {
 protected:
-    static void SetUpTestSuite() {
-        sdltest::useHeadlessDrivers();
-        TTF_Init();
-        IMG_Init(IMG_INIT_PNG);
-    }
+    static void SetUpTestSuite() { setUpDrawing(); }
 };
 
 // A screen of docs/screens/ drawn as the screenshot mode draws it: the texts that show, the run's
@@ -140,6 +148,50 @@ TEST_P(ScreensTest, TextsReadAsWordsAtAReadableSizeAndApartAndNoTapRingShows) {
         for (size_t j = i + 1; j < texts.size(); ++j)
             if (overlap(texts[i], texts[j]))
                 ADD_FAILURE() << describe(texts[i]) << " and " << describe(texts[j]) << " overlap";
+}
+
+// In the window every text is copied one to one, whatever the window's size: at whole pixels and
+// at its texture's own size, so no renderer resamples its letters (an accelerated one blurs or
+// doubles them at a fraction of a pixel). Drawn as the window draws at the sizes it opens with on
+// a few displays, and at one odd size it can be given.
+TEST_P(ScreensTest, TextsAreCopiedOneToOneAtTheWindowsScales) {
+    platform::Library library;
+    app::loadLibrary(library, (kRepo / "assets" / "library").string());
+    app::Script script = app::readScript((kRepo / "docs" / "screens" / (GetParam() + ".txt")).string());
+    platform::SilentAudio audio;
+    std::ostringstream log;
+    TTF_Font* font = TTF_OpenFont(CARDBELT_FONT, 24);
+    ASSERT_NE(font, nullptr);
+    app::runHeadless(library, audio, script, "AppRoot", log, [&](platform::Stage& stage) {
+        const double sw = stage.options().width, sh = stage.options().height;
+        std::vector<std::pair<int, int>> outputs;
+        for (auto [w, h] : {std::pair{1280, 1024}, {1920, 1080}, {1366, 768}}) outputs.push_back(platform::sdl::openingSize(sw, sh, w, h));
+        outputs.emplace_back(1001, 777);
+        for (auto [ow, oh] : outputs) {
+            SCOPED_TRACE(std::to_string(ow) + " x " + std::to_string(oh));
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+            ASSERT_NE(renderer, nullptr);
+            std::vector<platform::sdl::DrawnText> texts;
+            {
+                platform::sdl::StagePainter painter(renderer, CARDBELT_FONT);
+                painter.recordTexts(&texts);
+                painter.draw(stage, platform::sdl::fitView(sw, sh, ow, oh));
+            }
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+            EXPECT_FALSE(texts.empty());
+            for (const auto& t : texts) {
+                int w = 0, h = 0;
+                TTF_SetFontSize(font, t.pixels);
+                ASSERT_EQ(TTF_SizeUTF8(font, t.text.c_str(), &w, &h), 0);
+                EXPECT_TRUE(t.x == std::floor(t.x) && t.y == std::floor(t.y)) << describe(t) << " is placed at a fraction of a pixel";
+                EXPECT_TRUE(t.w == static_cast<float>(w) && t.h == static_cast<float>(h))
+                    << describe(t) << " is drawn " << t.w << " x " << t.h << " from a texture of " << w << " x " << h;
+            }
+        }
+    });
+    TTF_CloseFont(font);
 }
 
 // The same rules for the texts of every clip of the library, shown on the screens above or not: a
@@ -239,6 +291,68 @@ TEST(ScreenTextCheck, CatchesNamesDumpsSmallTextAndOverlaps) {
         EXPECT_EQ(!fault({c.text, "c", c.pixels, 0, 0, 10, 10, ""}, classes, names).empty(), c.bad) << c.text;
     EXPECT_TRUE(overlap({"a", "c", 30, 0, 0, 100, 30, ""}, {"b", "c", 30, 90, 20, 100, 30, ""}));
     EXPECT_FALSE(overlap({"a", "c", 30, 0, 0, 100, 30, ""}, {"b", "c", 30, 0, 30, 100, 30, ""}));
+}
+
+// A docs/screens script drawn as the screenshot mode draws it, with the stage box of one clip.
+struct Screen {
+    sdltest::Picture picture;
+    std::vector<platform::sdl::DrawnText> texts;
+    std::optional<std::pair<platform::Point, platform::Point>> box;
+};
+
+Screen drawScreen(const std::string& name, const std::string& boxPath) {
+    platform::Library library;
+    app::loadLibrary(library, (kRepo / "assets" / "library").string());
+    app::Script script = app::readScript((kRepo / "docs" / "screens" / (name + ".txt")).string());
+    platform::SilentAudio audio;
+    std::ostringstream log;
+    Screen screen;
+    auto png = sdltest::scratch() / (name + ".png");
+    app::runHeadless(library, audio, script, "AppRoot", log, [&](platform::Stage& stage) {
+        EXPECT_EQ(platform::sdl::writeScreenshot(stage, png.string(), CARDBELT_FONT, &screen.texts), "");
+        if (auto* clip = app::resolvePath(stage, boxPath)) screen.box = stage.drawnBox(*clip);
+    });
+    screen.picture = sdltest::readPng(png);
+    return screen;
+}
+
+class EmptySlots : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setUpDrawing(); }
+};
+
+bool shows(const Screen& screen, const std::string& text) {
+    return std::any_of(screen.texts.begin(), screen.texts.end(), [&](const auto& t) { return t.text == text; });
+}
+
+// A card taken out is not drawn again: the emptied belt's slot tapped open looks, over the whole
+// buckle, as the slot of a fresh start does; and an empty slot opened reads "no card" with no
+// prompt to push a card in, on the belt and on the legend driver.
+TEST_F(EmptySlots, ATakeOutLeavesTheSlotAsOnAFreshStartAndNoEmptySlotPromptsAPush) {
+    const std::string buckle = "areaHenshinBelt.menuChildItem.ridecard.henshinBelt.areaDriver";
+    Screen fresh = drawScreen("empty-slot", buckle), after = drawScreen("take-out-empty-slot", buckle);
+    ASSERT_TRUE(fresh.box && after.box);
+    ASSERT_EQ(fresh.picture.w, 2048);
+    ASSERT_EQ(after.picture.w, 2048);
+    EXPECT_EQ(after.box->first.x, fresh.box->first.x);
+    EXPECT_EQ(after.box->second.y, fresh.box->second.y);
+    int differ = 0;
+    for (int y = static_cast<int>(fresh.box->first.y); y < static_cast<int>(fresh.box->second.y); ++y)
+        for (int x = static_cast<int>(fresh.box->first.x); x < static_cast<int>(fresh.box->second.x); ++x)
+            differ += fresh.picture.at(x, y) != after.picture.at(x, y);
+    EXPECT_EQ(differ, 0) << "pixels of the buckle differ from a fresh start's after the take-out";
+
+    const Screen legend = drawScreen("legend-empty-slot", "");
+    struct Case {
+        const char* screen;
+        const Screen* drawn;
+        const char* prompt;
+    } cases[] = {{"empty-slot", &fresh, "push the card in"}, {"take-out-empty-slot", &after, "push the card in"},
+                 {"legend-empty-slot", &legend, "tap to push in"}};
+    for (const Case& c : cases) {
+        EXPECT_TRUE(shows(*c.drawn, "no card")) << c.screen;
+        EXPECT_FALSE(shows(*c.drawn, c.prompt)) << c.screen;
+    }
 }
 
 }  // namespace

@@ -11,32 +11,13 @@
 #include "platform/library.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/stage.h"
+#include "picture.h"
 #include "sdl_env.h"
 
 namespace {
 
-// A picture read back as 0xRRGGBB pixels.
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    [[nodiscard]] uint32_t at(int x, int y) const { return px[static_cast<size_t>(y * w + x)] & 0xffffff; }
-};
-
-Picture readPng(const std::filesystem::path& file) {
-    Picture p;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return p;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    p.w = s->w;
-    p.h = s->h;
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        p.px.insert(p.px.end(), row, row + s->w);
-    }
-    SDL_FreeSurface(s);
-    return p;
-}
+using sdltest::Picture;
+using sdltest::readPng;
 
 // Plain clips (no behaviours): a background, a scaled box holding a dot, a hidden box, shapes
 // limited to frames, a stroke-only rect and a line of text.

@@ -62,9 +62,9 @@ void StagePainter::collect(const DisplayObject& object, const Matrix& parent, do
     double a = alpha * object.alpha;
     if (a <= 0) return;
     if (auto* clip = dynamic_cast<const Clip*>(&object))
-        for (const Shape& s : clip->clipClass().shapes)
-            if (s.shownOn(clip->currentFrame())) items_.push_back({&s, m, a, &clip->clipClass().name});
-    if (auto* container = dynamic_cast<const Container*>(&object))
+        for (const Shape& s : clip->drawnClass().shapes)
+            if (s.shownOn(clip->drawnFrame())) items_.push_back({&s, m, a, &clip->drawnClass().name});
+    if (auto* container = dynamic_cast<const Container*>(&object); container && container->drawsChildren())
         for (const auto& child : container->children()) collect(*child, m, a);
 }
 
@@ -215,9 +215,12 @@ void StagePainter::drawShape(const Shape& s, const Matrix& m, double alpha, cons
             }
         }
         if (!t->texture) break;
-        // Left-aligned at the box's left edge, centred on its height when it has one.
+        // Left-aligned at the box's left edge, centred on its height when it has one, at whole
+        // pixels and at the texture's size: copied one to one at any scale, as the software
+        // renderer does anyway. An accelerated renderer resamples a texture placed at a fraction of
+        // a pixel, and its letters look doubled.
         float top = y1 > y0 ? (y0 + y1 - static_cast<float>(t->h)) / 2 : y0;
-        SDL_FRect dst{x0, top, static_cast<float>(t->w), static_cast<float>(t->h)};
+        SDL_FRect dst{std::floor(x0), std::floor(top), static_cast<float>(t->w), static_cast<float>(t->h)};
         if (dst.x > area_.x1 || dst.y > area_.y1 || dst.x + dst.w < area_.x0 || dst.y + dst.h < area_.y0) break;
         if (record_) record_->push_back({s.text, className, pixels, dst.x, dst.y, dst.w, dst.h, ""});
         SDL_SetTextureAlphaMod(t->texture, colour(0, alpha).a);

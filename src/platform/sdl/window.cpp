@@ -45,6 +45,17 @@ std::string noDisplay() {
 }
 }  // namespace
 
+std::pair<int, int> openingSize(double stageW, double stageH, int usableW, int usableH) {
+    if (usableW <= 0 || usableH <= 0) return {1024, 768};
+    double fit = std::min(usableW * 0.9 / stageW, usableH * 0.9 / stageH);
+    return {std::max(320, static_cast<int>(stageW * fit)), std::max(240, static_cast<int>(stageH * fit))};
+}
+
+Matrix fitView(double stageW, double stageH, int outW, int outH) {
+    double s = std::min(outW / stageW, outH / stageH);
+    return Matrix::translation((outW - stageW * s) / 2, (outH - stageH * s) / 2) * Matrix::scaling(s, s);
+}
+
 Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(std::move(options)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     // With no display SDL falls back to a driver that draws nowhere; that is only wanted when asked for.
@@ -59,14 +70,9 @@ Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(st
     // Touches come as finger events; the mouse events SDL would make from them are ignored.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 
-    double sw = stage_.options().width, sh = stage_.options().height;
-    int w = 1024, h = 768;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        double fit = std::min(usable.w * 0.9 / sw, usable.h * 0.9 / sh);
-        w = std::max(320, static_cast<int>(sw * fit));
-        h = std::max(240, static_cast<int>(sh * fit));
-    }
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    auto [w, h] = openingSize(stage_.options().width, stage_.options().height, usable.w, usable.h);
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE);
     if (!window_) {
@@ -104,9 +110,7 @@ Window::~Window() {
 Matrix Window::view() const {
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    double sw = stage_.options().width, sh = stage_.options().height;
-    double s = std::min(ow / sw, oh / sh);
-    return Matrix::translation((ow - sw * s) / 2, (oh - sh * s) / 2) * Matrix::scaling(s, s);
+    return fitView(stage_.options().width, stage_.options().height, ow, oh);
 }
 
 Point Window::toStage(float windowX, float windowY) const {

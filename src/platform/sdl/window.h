@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "../matrix.h"
 
@@ -28,6 +29,12 @@ namespace platform::sdl {
 
 class CurlHttp;
 class StagePainter;
+
+// The window's size when it opens on a display whose usable area is usableW x usableH: the stage
+// scaled to fit nine tenths of it (1024 x 768 when the area is not known, given as 0 x 0).
+[[nodiscard]] std::pair<int, int> openingSize(double stageW, double stageH, int usableW, int usableH);
+// Stage coordinates to output pixels for an output of outW x outH: scaled to fit, centred.
+[[nodiscard]] Matrix fitView(double stageW, double stageH, int outW, int outH);
 
 struct WindowOptions {
     std::string title = "cardbelt";
