@@ -211,12 +211,12 @@ int loudest(const std::vector<int16_t>& pcm, size_t start, int fromMs, int toMs)
 // The left channel of a WAV file taken to the device's format by SDL's older converter
 // (SDL_AudioCVT), a reference apart from the mixer's own reading.
 std::vector<int16_t> convertedByCvt(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return {};
+    if (!SDL_LoadWAV(file.c_str(), &source, &buf, &len)) return {};
     SDL_AudioCVT cvt{};
-    SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, 48000);
+    SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, 2, 48000);
     std::vector<Uint8> data(static_cast<size_t>(len) * static_cast<size_t>(std::max(1, cvt.len_mult)));
     std::memcpy(data.data(), buf, len);
     SDL_FreeWAV(buf);

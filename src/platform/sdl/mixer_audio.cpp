@@ -76,27 +76,27 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::tone(const std::string& na
     return p;
 }
 
-std::shared_ptr<MixerAudio::Period> MixerAudio::converted(const SDL_AudioSpec& spec, const uint8_t* pcm, size_t bytes,
+std::shared_ptr<MixerAudio::Period> MixerAudio::converted(const SDL_AudioSpec& source, const uint8_t* pcm, size_t bytes,
                                                           int64_t durationMs) const {
     const size_t frameBytes = static_cast<size_t>(2 * outChannels_);
     const size_t want = static_cast<size_t>(durationMs) * static_cast<size_t>(rate_) / 1000 * frameBytes;
-    const size_t inFrameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (inFrameBytes == 0 || spec.freq <= 0) {
+    const size_t inFrameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(source.format) / 8) * source.channels;
+    if (inFrameBytes == 0 || source.freq <= 0) {
         SDL_SetError("no sound format");
         return nullptr;
     }
     // Only what the duration keeps is converted, and a few ms past it for the resampler's filter.
-    const size_t keep = (static_cast<size_t>(durationMs) + 5) * static_cast<size_t>(spec.freq) / 1000 * inFrameBytes;
+    const size_t keep = (static_cast<size_t>(durationMs) + 5) * static_cast<size_t>(source.freq) / 1000 * inFrameBytes;
     const size_t take = std::min(bytes - bytes % inFrameBytes, keep);
-    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, format_,
+    SDL_AudioStream* stream = SDL_NewAudioStream(source.format, source.channels, source.freq, format_,
                                                  static_cast<Uint8>(outChannels_), rate_);
     if (!stream) return nullptr;
     auto p = std::make_shared<Period>();
     p->pcm.resize(want);
     // The stream holds back the last frames for its filter until more input comes, also through a
     // flush after one large put: silence follows the sound until all of it is out.
-    const size_t expected = std::min(want, (take / inFrameBytes * static_cast<size_t>(rate_) / static_cast<size_t>(spec.freq)) * frameBytes);
-    const std::vector<Uint8> silence(256 * inFrameBytes, SDL_AUDIO_ISSIGNED(spec.format) ? 0 : 0x80);
+    const size_t expected = std::min(want, (take / inFrameBytes * static_cast<size_t>(rate_) / static_cast<size_t>(source.freq)) * frameBytes);
+    const std::vector<Uint8> silence(256 * inFrameBytes, SDL_AUDIO_ISSIGNED(source.format) ? 0 : 0x80);
     int got = -1;
     if (SDL_AudioStreamPut(stream, pcm, static_cast<int>(take)) == 0) {
         for (int more = 0; static_cast<size_t>(SDL_AudioStreamAvailable(stream)) < expected && more < 64; ++more)
@@ -112,11 +112,11 @@ std::shared_ptr<MixerAudio::Period> MixerAudio::converted(const SDL_AudioSpec& s
 
 std::shared_ptr<MixerAudio::Period> MixerAudio::decode(const std::string& file, int64_t durationMs) const {
     // WAV files (every voice) are read by SDL and converted by its resampler.
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) {
-        auto p = converted(spec, buf, len, durationMs);
+    if (SDL_LoadWAV(file.c_str(), &source, &buf, &len)) {
+        auto p = converted(source, buf, len, durationMs);
         SDL_FreeWAV(buf);
         return p;
     }

@@ -92,7 +92,7 @@ private:
     std::shared_ptr<Period> decode(const std::string& file, int64_t durationMs) const;
     // A voice's sound; one that does not decode is told to the voice maker.
     std::shared_ptr<Period> decodeVoice(const std::string& soundName, const std::string& file, int64_t durationMs) const;
-    std::shared_ptr<Period> converted(const SDL_AudioSpec& spec, const uint8_t* pcm, size_t bytes, int64_t durationMs) const;
+    std::shared_ptr<Period> converted(const SDL_AudioSpec& source, const uint8_t* pcm, size_t bytes, int64_t durationMs) const;
     std::shared_ptr<Period> fitted(const uint8_t* pcm, size_t bytes, int64_t durationMs) const;
     std::shared_ptr<const Period> tone(const std::string& name, int64_t durationMs) const;
     void voiceMade(const std::string& soundName, const std::string& file);

@@ -171,16 +171,16 @@ private:
 }  // namespace
 
 std::optional<Pcm> decodeWav(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return std::nullopt;
+    if (!SDL_LoadWAV(file.c_str(), &source, &buf, &len)) return std::nullopt;
     std::vector<Uint8> bytes(buf, buf + len);
     SDL_FreeWAV(buf);
-    if (spec.channels == 0 || spec.freq <= 0) return std::nullopt;
-    if (spec.format != AUDIO_S16SYS) {
+    if (source.channels == 0 || source.freq <= 0) return std::nullopt;
+    if (source.format != AUDIO_S16SYS) {
         SDL_AudioCVT cvt{};
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0)
+        if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, source.channels, source.freq) < 0)
             return std::nullopt;
         bytes.resize(static_cast<size_t>(len) * static_cast<size_t>(std::max(1, cvt.len_mult)));
         cvt.buf = bytes.data();
@@ -188,7 +188,7 @@ std::optional<Pcm> decodeWav(const std::filesystem::path& file) {
         if (SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
         bytes.resize(static_cast<size_t>(cvt.len_cvt));
     }
-    Pcm pcm{spec.channels, static_cast<uint32_t>(spec.freq), {}};
+    Pcm pcm{source.channels, static_cast<uint32_t>(source.freq), {}};
     pcm.samples.resize(bytes.size() / 2 / pcm.channels * pcm.channels);
     std::memcpy(pcm.samples.data(), bytes.data(), pcm.samples.size() * 2);
     return pcm;
