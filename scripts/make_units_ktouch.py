@@ -161,17 +161,17 @@ def main():
             y = CREST_ROWS_Y[i // PER_ROW]
             children.append(child("menuItem" + word[0].upper() + word[1:], cls, x, y))
         children += side
-        # The line says what a tap does in the panel's state, which its behaviour shows by frame:
-        # the row to tap (frame 1, where the panel starts and comes back to), the row broken by a
-        # crest out of order ("rowBroken"), and the panel transformed ("transformed").
-        lines = [("tap the crests 1 to %d in order, then the big crest" % len(row), [1, 1], "#d8dee8"),
-                 ("out of order: start again from crest 1", [2, 2], "#ffc040"), (transformed, [3, 3], "#d8dee8")]
-        clips[name] = {"frames": 3, "labels": {"rowBroken": 2, "transformed": 3}, "stops": [1, 2, 3],
-                       "draw": [rect(0, 0, PANEL_W, PANEL_H, fill="#14161c", stroke=colour),
-                                rect(4, 4, PANEL_W - 8, PANEL_H - 8, stroke="#40444c")] +
-                               [text(*HINT_AT, 16 * len(words), 32, words, 24, fill, frames=frames)
-                                for words, frames, fill in lines],
+        # The line says what a tap does in the panel's state. The panel stays on its one frame:
+        # its behaviour draws it as one of the two stand-ins below (the same plate, another line)
+        # while the row is broken by a crest out of order, and while it is transformed.
+        def plate(words, fill="#d8dee8"):
+            return [rect(0, 0, PANEL_W, PANEL_H, fill="#14161c", stroke=colour),
+                    rect(4, 4, PANEL_W - 8, PANEL_H - 8, stroke="#40444c"),
+                    text(*HINT_AT, 16 * len(words), 32, words, 24, fill)]
+        clips[name] = {"draw": plate("tap the crests 1 to %d in order, then the big crest" % len(row)),
                        "children": children}
+        clips[name + "RowBroken"] = {"draw": plate("out of order: start again from crest 1", "#ffc040")}
+        clips[name + "Transformed"] = {"draw": plate(transformed)}
 
     clips["ktouchCrest_decade"] = crest("#e02080", SIDE_W, 1)
     clips["ktouchCrest_diend"] = crest("#20b0e0", SIDE_W, 1)

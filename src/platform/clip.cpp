@@ -105,10 +105,11 @@ std::string Clip::noChild(std::string_view childName) const {
     return "class " + cls_->name + ": its child \"" + name + "\" is not of the kind reached";
 }
 
-void Clip::drawAs(const ClipClass* standIn) {
+void Clip::drawAs(const ClipClass* standIn, bool withChildren) {
     if (standIn && !standIn->placements.empty())
         throw std::invalid_argument(className() + " cannot be drawn as " + standIn->name + ", which places children");
     standIn_ = standIn;
+    standInChildren_ = standIn && withChildren;
 }
 
 bool Clip::hitsOwnDrawing(Point local) const {

@@ -59,16 +59,17 @@ public:
     [[nodiscard]] bool hitsOwnDrawing(Point local) const override;
 
     // From now on the clip is drawn as a still clip of `standIn` is on its first frame: that
-    // class's shapes in place of its own, and none of its children (a stand-in class places none;
-    // std::invalid_argument otherwise). Hits and the drawn box follow the drawing; its frames,
-    // scripts, children and dumps go on as before. Null gives it its own drawing back. A holder
-    // draws its placeholder so over a clip it has let go of but keeps.
-    void drawAs(const ClipClass* standIn);
+    // class's shapes in place of its own, and none of its children unless `withChildren` (a
+    // stand-in class places none; std::invalid_argument otherwise). Hits and the drawn box follow
+    // the drawing; its frames, scripts, children and dumps go on as before. Null gives it its own
+    // drawing back. A holder draws its placeholder so over a clip it has let go of but keeps; a
+    // clip that stays on one frame shows a state of its own so, its children drawn over it.
+    void drawAs(const ClipClass* standIn, bool withChildren = false);
     [[nodiscard]] const ClipClass* standIn() const { return standIn_; }
     // What it draws: the shapes of this class shown on drawnFrame().
     [[nodiscard]] const ClipClass& drawnClass() const { return standIn_ ? *standIn_ : *cls_; }
     [[nodiscard]] int drawnFrame() const { return standIn_ ? 1 : frame_; }
-    [[nodiscard]] bool drawsChildren() const override { return !standIn_; }
+    [[nodiscard]] bool drawsChildren() const override { return !standIn_ || standInChildren_; }
 
     // Runs the script of the frame on show and then the first turn of each child not yet
     // started, in pre-order. Called by containers when a new clip is put in place.
@@ -92,6 +93,7 @@ private:
 
     std::shared_ptr<const ClipClass> cls_;
     const ClipClass* standIn_ = nullptr;  // owned by the library, which outlives every stage
+    bool standInChildren_ = false;
     int frame_ = 0;
     bool playing_ = false;
     bool pending_ = true;

@@ -152,9 +152,6 @@ platform::Clip* LedTouchPanel::crestChild(const std::string& name) const {
 }
 
 void LedTouchPanel::setUp() {
-    // Frame 1 is also the line of the row, which the panel comes back to: it is set up once.
-    if (isSetUp_) return;
-    isSetUp_ = true;
     stop();
     // 1. the start sound (and on one panel its LED)
     sounds_.make(*this, style_.startSound);
@@ -231,16 +228,20 @@ void LedTouchPanel::enableAllButton() {
 
 void LedTouchPanel::checkSequence() {
     if (isRowPrefix(inputSequence, correctSequence)) {
-        showRowLine();
+        showLine(nullptr);
         return;
     }
     enableAllButton();
     inputSequence = "";
     clearAllLed();
-    gotoAndStop(kRowBroken);
+    showLine(kRowBroken);
 }
 
-void LedTouchPanel::showRowLine() { gotoAndStop(1); }
+void LedTouchPanel::showLine(const char* state) {
+    // The panel stays on its one frame: the plate of the state stands in for its own drawing, under
+    // its crests and buttons. A plate the library lacks leaves the row's line.
+    drawAs(state ? stage().library().clipClass(className() + state) : nullptr, true);
+}
 
 void LedTouchPanel::handleSelect(const std::string& name) {
     const CrestRow* row = style_.crestRow(name);
@@ -320,7 +321,7 @@ void LedTouchPanel::transform() {
         loopSoundChannel = {};
     }
     isHenshin = true;
-    gotoAndStop(kTransformed);
+    showLine(kTransformed);
     clearAllLed();
     enableAllButton();
     if (!isHenshinAnimation) {
@@ -385,7 +386,7 @@ void LedTouchPanel::onSummonClick() {
 void LedTouchPanel::onBackClick() {
     if (!isHenshin) return;
     isHenshin = false;
-    showRowLine();
+    showLine(nullptr);
     stage().stopAll();
     inputSequence = "";
     clearAllLed();

@@ -2,9 +2,9 @@
 // The LED touch panels ktouchled_completecard, ktouchled_complete21card and
 // ktouchled_completediendcard: a row of crests tapped or swept in order, a standby loop once the
 // row is complete, the transformation, summons and (on two panels) the back button. One behaviour;
-// each panel's crest table and its differences are data (PanelStyle). The panel's own frame says
-// what a tap does: 1 the row to tap, "rowBroken" once a crest out of order emptied it (until a
-// crest is accepted again), "transformed" until the back button.
+// each panel's crest table and its differences are data (PanelStyle). The panel's line says what a
+// tap does: the row to tap, or, drawn as a plate of its own, the row broken by a crest out of order
+// (until a crest is accepted again) and the panel transformed (until the back button).
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,9 +93,10 @@ public:
 
     [[nodiscard]] const PanelStyle& style() const { return style_; }
 
-    // The labels of the panel's own frames, which say what a tap does; frame 1 is the row to tap.
-    static constexpr const char* kRowBroken = "rowBroken";
-    static constexpr const char* kTransformed = "transformed";
+    // The plates the panel is drawn as while its row is broken and while it is transformed: the
+    // classes of its own name followed by these.
+    static constexpr const char* kRowBroken = "RowBroken";
+    static constexpr const char* kTransformed = "Transformed";
 
     // --- operations
     void handleSelect(const std::string& crest);
@@ -127,12 +128,11 @@ private:
     platform::Clip* crestChild(const std::string& name) const;
     [[nodiscard]] bool takesInput(const std::string& crest) const;
     void light(const std::string& crest);
-    void showRowLine();
+    void showLine(const char* state);  // null: the row's own line
     platform::SoundPtr sound(const std::string& name) const { return sounds_[name]; }
 
     const PanelStyle& style_;
     belts::SoundSet sounds_;
-    bool isSetUp_ = false;
 };
 
 }  // namespace units

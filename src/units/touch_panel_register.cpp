@@ -21,7 +21,6 @@ void registerTouchPanelUnits(platform::Library& library) {
         root::addCommonSounds(names, style.sounds());
         for (const CrestRow& crest : style.row) names.child(crest.crest, {"none", "active"});
         if (style.outside) names.child(style.outside->crest, {"none", "active"});
-        names.labels({LedTouchPanel::kRowBroken, LedTouchPanel::kTransformed});
         library.registerBehaviour(style.className, [&style](platform::ClipInit init) {
             return std::make_shared<LedTouchPanel>(std::move(init), style);
         }, std::move(names));

@@ -257,6 +257,17 @@ TEST(Pointer, AClipDrawnAsAStandInIsHitAndMeasuredByTheStandInAlone) {
     EXPECT_EQ(hitAt(170, 110), "dot");
     EXPECT_THROW(card.drawAs(w.library.clipClass("root")), std::invalid_argument) << "a stand-in places no children";
     EXPECT_EQ(card.standIn(), nullptr);
+
+    // With its children: the stand-in's shapes in place of its own, its children over them.
+    card.drawAs(w.library.clipClass("empty"), true);
+    EXPECT_TRUE(w.stage->takeDrawnChange());
+    EXPECT_EQ(hitAt(110, 110), "back") << "its own shapes are gone";
+    EXPECT_EQ(hitAt(170, 110), "dot") << "its children stay";
+    EXPECT_EQ(hitAt(170, 170), "card");
+    EXPECT_EQ(box(), (std::vector<double>{100, 100, 210, 180}));
+    card.drawAs(nullptr);
+    EXPECT_EQ(hitAt(170, 110), "dot");
+    EXPECT_EQ(hitAt(110, 110), "card");
 }
 
 }  // namespace

@@ -87,14 +87,16 @@ TEST_P(EachPanel, TapsOutOfOrderEmptyTheRowAndTheBreakingCrestBeginsNoNewOne) {
 }
 
 // The panel's line follows its state: the row to tap, the row broken by a crest out of order
-// until a crest is accepted again, the transformed panel until the back button. Coming back to the
-// row's frame sets nothing up again: the row keeps its crest and no start sound plays.
+// until a crest is accepted again, the transformed panel until the back button. The panel stays on
+// its one frame throughout, and nothing is set up again: the row keeps its crest and no start
+// sound plays.
 TEST_P(EachPanel, ItsLineSaysWhatATapDoesInEachState) {
     auto& p = w.panel();
     auto line = [&] {
+        EXPECT_EQ(p.currentFrame(), 1) << "the panel stays on its frame";
         Strings out;
-        for (const platform::Shape& s : p.clipClass().shapes)
-            if (s.kind == platform::Shape::Kind::Text && s.shownOn(p.currentFrame())) out.push_back(s.text);
+        for (const platform::Shape& s : p.drawnClass().shapes)
+            if (s.kind == platform::Shape::Kind::Text && s.shownOn(p.drawnFrame())) out.push_back(s.text);
         return out.size() == 1 ? out[0] : "not one line";
     };
     const std::string row = "tap the crests 1 to " + std::to_string(style->row.size()) + " in order, then the big crest";
