@@ -137,12 +137,29 @@ const PanelStyle& PanelStyle::byClass(const std::string& className) {
 
 // ---------------------------------------------------------------- the panel
 
+// What the panel reaches by fixed names besides its style's sounds, in one place: its code and its
+// fixedNames() read these.
+struct LedTouchPanel::Names {
+    // The labels of the crests.
+    static constexpr std::string_view kNone = "none", kActive = "active";
+    // The labels of the panel's own frames, which say what a tap does; frame 1 is the row to tap.
+    static constexpr std::string_view kRowBroken = "rowBroken", kTransformed = "transformed";
+};
+
 LedTouchPanel::LedTouchPanel(platform::ClipInit init, const PanelStyle& style) : Clip(std::move(init)), style_(style) {
     expectChild("areaLed");
     for (const std::string* button : {&style_.transformButton, &style_.summonButton, &style_.backButton})
         if (!button->empty()) expectChild(*button);
     if (style_.outside) expectChild(style_.outside->crest);
     onFrame(1, [this] { setUp(); });
+}
+
+platform::FixedNames LedTouchPanel::fixedNames(const PanelStyle& style) {
+    platform::FixedNames names;
+    root::addCommonSounds(names, style.sounds());
+    for (const CrestRow& crest : style.row) names.child(crest.crest, {Names::kNone, Names::kActive});
+    if (style.outside) names.child(style.outside->crest, {Names::kNone, Names::kActive});
+    return names.labels({Names::kRowBroken, Names::kTransformed});
 }
 
 LedHolder& LedTouchPanel::areaLed() const { return child<LedHolder>("areaLed"); }
@@ -219,9 +236,9 @@ bool LedTouchPanel::takesInput(const std::string& crest) const {
 
 void LedTouchPanel::clearAllLed() {
     for (const auto& name : menuItems)
-        if (auto* crest = crestChild(name)) crest->gotoAndStop("none");
+        if (auto* crest = crestChild(name)) crest->gotoAndStop(Names::kNone);
     if (style_.outside)
-        if (auto* crest = crestChild(style_.outside->crest)) crest->gotoAndStop("none");
+        if (auto* crest = crestChild(style_.outside->crest)) crest->gotoAndStop(Names::kNone);
 }
 
 void LedTouchPanel::enableAllButton() {
@@ -237,7 +254,7 @@ void LedTouchPanel::checkSequence() {
     enableAllButton();
     inputSequence = "";
     clearAllLed();
-    gotoAndStop(kRowBroken);
+    gotoAndStop(Names::kRowBroken);
 }
 
 void LedTouchPanel::showRowLine() { gotoAndStop(1); }
@@ -259,7 +276,7 @@ void LedTouchPanel::handleSelect(const std::string& name) {
 
 void LedTouchPanel::selectWhileEntering(const CrestRow& row, platform::Clip& crest) {
     if (style_.lights != PanelStyle::Lights::AddUp) clearAllLed();
-    crest.gotoAndStop("active");
+    crest.gotoAndStop(Names::kActive);
     setInput(crest, false);
     inputSequence += row.word;
     checkSequence();
@@ -278,7 +295,7 @@ void LedTouchPanel::selectWhileEntering(const CrestRow& row, platform::Clip& cre
 
 void LedTouchPanel::selectWhileTransformed(platform::Clip& crest) {
     clearAllLed();
-    crest.gotoAndStop("active");
+    crest.gotoAndStop(Names::kActive);
     playTapVoices([this] { return soundNameTap; });
 }
 
@@ -307,7 +324,7 @@ void LedTouchPanel::onTransformClick() {
 
 void LedTouchPanel::actAsCrest() {
     clearAllLed();
-    child<platform::Clip>(style_.outside->crest).gotoAndStop("active");
+    child<platform::Clip>(style_.outside->crest).gotoAndStop(Names::kActive);
     soundNameFinalTap = sound(style_.outside->finalVoice);
     const platform::SoundPtr voice = sound(style_.outside->nameVoice);
     playTapVoices([voice] { return voice; });
@@ -320,7 +337,7 @@ void LedTouchPanel::transform() {
         loopSoundChannel = {};
     }
     isHenshin = true;
-    gotoAndStop(kTransformed);
+    gotoAndStop(Names::kTransformed);
     clearAllLed();
     enableAllButton();
     if (!isHenshinAnimation) {
