@@ -82,6 +82,15 @@ TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
              return std::string("copy/library/units_kamenriser.json: class kamenriserunit_area: field behaviour: class "
                                 "kamenriserunit_area places no child \"areaRotate\"");
          }},
+        {"the riser unit's hand without its turn",
+         [](const fs::path& c) {
+             return replaceAfter(c / "library" / "units_kamenriser.json", R"("kamenriserHand":)", R"("labels": {"active": 2})",
+                                 R"("labels": {"turn": 2})");
+         },
+         [](const fs::path&) {
+             return std::string("copy/library/units_kamenriser.json: class kamenriserHand: field labels: no label \"active\", which "
+                                "the behaviour of kamenriserunit_area goes to");
+         }},
         {"a byte that is not UTF-8 in a table",
          [](const fs::path& c) {
              std::string text = slurp(c / "tables" / "clips_forms.tsv");
