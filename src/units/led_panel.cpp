@@ -137,13 +137,9 @@ const PanelStyle& PanelStyle::byClass(const std::string& className) {
 
 // ---------------------------------------------------------------- the panel
 
-// What the panel reaches by fixed names besides its style's sounds, in one place: its code and its
-// fixedNames() read these.
+// The labels of the crests, in one place: the panel's code and its fixedNames() read these.
 struct LedTouchPanel::Names {
-    // The labels of the crests.
     static constexpr std::string_view kNone = "none", kActive = "active";
-    // The labels of the panel's own frames, which say what a tap does; frame 1 is the row to tap.
-    static constexpr std::string_view kRowBroken = "rowBroken", kTransformed = "transformed";
 };
 
 LedTouchPanel::LedTouchPanel(platform::ClipInit init, const PanelStyle& style) : Clip(std::move(init)), style_(style) {
@@ -159,7 +155,7 @@ platform::FixedNames LedTouchPanel::fixedNames(const PanelStyle& style) {
     root::addCommonSounds(names, style.sounds());
     for (const CrestRow& crest : style.row) names.child(crest.crest, {Names::kNone, Names::kActive});
     if (style.outside) names.child(style.outside->crest, {Names::kNone, Names::kActive});
-    return names.labels({Names::kRowBroken, Names::kTransformed});
+    return names.labels({kRowBroken, kTransformed});
 }
 
 LedHolder& LedTouchPanel::areaLed() const { return child<LedHolder>("areaLed"); }
@@ -254,7 +250,7 @@ void LedTouchPanel::checkSequence() {
     enableAllButton();
     inputSequence = "";
     clearAllLed();
-    gotoAndStop(Names::kRowBroken);
+    gotoAndStop(kRowBroken);
 }
 
 void LedTouchPanel::showRowLine() { gotoAndStop(1); }
@@ -337,7 +333,7 @@ void LedTouchPanel::transform() {
         loopSoundChannel = {};
     }
     isHenshin = true;
-    gotoAndStop(Names::kTransformed);
+    gotoAndStop(kTransformed);
     clearAllLed();
     enableAllButton();
     if (!isHenshinAnimation) {

@@ -76,8 +76,8 @@ class LedTouchPanel : public platform::Clip {
 public:
     LedTouchPanel(platform::ClipInit init, const PanelStyle& style);
     // What the panel of that style reaches by fixed names, checked when the library is validated:
-    // the style's sounds (the style table is the list both the panel and this read) and the
-    // labels of its crests and of its own frames.
+    // the style's sounds (the style table is the list both the panel and this read), the labels
+    // of its crests and those of its own frames.
     static platform::FixedNames fixedNames(const PanelStyle& style);
 
     // --- state, set by the set-up
@@ -96,6 +96,10 @@ public:
     std::optional<std::string> tapLed;
 
     [[nodiscard]] const PanelStyle& style() const { return style_; }
+
+    // The labels of the panel's own frames, which say what a tap does; frame 1 is the row to tap.
+    static constexpr const char* kRowBroken = "rowBroken";
+    static constexpr const char* kTransformed = "transformed";
 
     // --- operations
     void handleSelect(const std::string& crest);
