@@ -2,7 +2,9 @@
 // What the rest of the application sees of a belt: the belt clip henshinbelt_<belt> with its face
 // `henshinBelt`, card icon `selectCard`, unit icon `selectUnit` and unit flag, and the operations
 // the belt holder forwards to it. None of them catches a failure: the holder does.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/clip.h"
 
@@ -13,8 +15,6 @@ class BeltFace;
 class BeltClip : public platform::Clip {
 public:
     explicit BeltClip(platform::ClipInit init);
-    // What its behaviour reaches by fixed names, checked when the library is validated.
-    static platform::FixedNames fixedNames();
 
     // The fitted unit has been attached (its setUnitToBelt has run); false when first shown.
     bool isUnitInBelt = false;
@@ -39,6 +39,13 @@ public:
     virtual void clearBeltData() = 0;
     // The card icon goes to the label `mode` and stops.
     void setMenuCardMode(const std::string& mode);
+
+protected:
+    struct Names;
+    // What every belt reaches by fixed names, with the family's own labels of the card icon.
+    static platform::FixedNames fixedNames(std::initializer_list<std::string_view> cardIconLabels);
+    // The end of every family's attach: the card icon goes to "none" and the unit is in the belt.
+    void unitAttached();
 };
 
 }  // namespace belts

@@ -13,13 +13,17 @@ namespace {
 const InsertChainSounds kDecadriverChain{"decadriverInsertSound", "decadriverLoopSound", KindCallSet::Ridecard};
 }  // namespace
 
-// What the horizontal circle reaches by fixed names besides its insert chain, in one place: its
-// code and its fixedNames() read these.
+// What the circles reach by fixed names besides their insert chains, in one place: their code and
+// their fixedNames() read these.
+struct CardCircle::Names {
+    static constexpr std::string_view kAreaCard = "areaCard";
+};
+
 struct HorizontalCircle::Names {
     static constexpr std::string_view kOpenSound = "decadriverOpenSound";
     static constexpr std::string_view kEndSound = "decadriverHenshinEndSound";
     static constexpr std::array kSounds{kOpenSound, kEndSound};
-    static constexpr std::string_view kAreaCard = "areaCard", kActive = "active";
+    static constexpr std::string_view kActive = "active";
 };
 
 // ---------------------------------------------------------------- both circles
@@ -34,7 +38,7 @@ platform::FixedNames CardCircle::fixedNames(const InsertChainSounds& chain) {
     return root::addCommonSounds(names, kindCallNames(chain.kindCalls));
 }
 
-CardSlotClip& CardCircle::areaCard() const { return child<CardSlotClip>("areaCard"); }
+CardSlotClip& CardCircle::areaCard() const { return child<CardSlotClip>(Names::kAreaCard); }
 
 void CardCircle::makeChainSounds() {
     sounds.make(*this, {chain.insertSound, chain.loopSound});
@@ -65,6 +69,10 @@ UprightCircle::UprightCircle(platform::ClipInit init, InsertChainSounds chain_) 
     onFrame(1, [this] { firstShown(); });
 }
 
+platform::FixedNames UprightCircle::fixedNames(const InsertChainSounds& chain) {
+    return CardSlotClip::declareOpenOrPushIn(CardCircle::fixedNames(chain), CardCircle::Names::kAreaCard);
+}
+
 void UprightCircle::firstShown() {
     faceBelt = parent() ? parent()->parent() : nullptr;
     makeChainSounds();
@@ -87,7 +95,7 @@ HorizontalCircle::HorizontalCircle(platform::ClipInit init) : CardCircle(std::mo
 
 platform::FixedNames HorizontalCircle::fixedNames() {
     platform::FixedNames names = CardCircle::fixedNames(kDecadriverChain);
-    return root::addCommonSounds(names, Names::kSounds).child(Names::kAreaCard, {Names::kActive});
+    return root::addCommonSounds(names, Names::kSounds).child(CardCircle::Names::kAreaCard, {Names::kActive});
 }
 
 void HorizontalCircle::firstShown() {
@@ -101,7 +109,7 @@ void HorizontalCircle::slotTapped() {
     root::RiderMember& r = rider(*this);
     if (r.unitName.empty()) return;
     r.itemLeft.indriver = true;
-    child<CardSlotClip>(Names::kAreaCard).gotoAndPlay(Names::kActive);
+    areaCard().gotoAndPlay(Names::kActive);
     playInsertChain();
 }
 

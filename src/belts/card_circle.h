@@ -35,6 +35,7 @@ public:
     SoundSet sounds;
 
 protected:
+    struct Names;
     // The insert sound, then (at its completion) the kind call of the card kind loaded then,
     // then the standby loop with a repeat count of 9999.
     void playInsertChain();
@@ -48,6 +49,8 @@ private:
 class UprightCircle : public CardCircle {
 public:
     UprightCircle(platform::ClipInit init, InsertChainSounds chain);
+    // What the circle of that chain reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames(const InsertChainSounds& chain);
 
     // The belt face, the parent of the buckle: taken on the first frame.
     platform::Container* faceBelt = nullptr;

@@ -7,15 +7,27 @@
 
 namespace belts {
 
+// What the slots reach by fixed names, in one place: their code and their fixedNames() read these.
+struct CardSlotClip::Names {
+    static constexpr std::string_view kNone = "none", kReady = "ready";
+    // The two-tap insert's (openOrPushIn).
+    static constexpr std::string_view kOpen = "open", kActive = "active";
+};
+
 CardSlotClip::CardSlotClip(platform::ClipInit init) : Clip(std::move(init)) {
     expectChild("itemSentai");
-    if (clipClass().frameOf("none") != 1)
+    if (clipClass().frameOf(Names::kNone) != 1)
         throw platform::LibraryError("class " + className() + ": a card slot needs \"none\" on frame 1");
     if (const platform::Clip* first = cardOnShow()) placeholder_ = &first->clipClass();
     onFrame(1, [this] { enterNone(); });
 }
 
-platform::FixedNames CardSlotClip::fixedNames() { return platform::FixedNames().labels({"none", "ready"}); }
+platform::FixedNames CardSlotClip::fixedNames() { return platform::FixedNames().labels({Names::kNone, Names::kReady}); }
+
+platform::FixedNames CardSlotClip::declareOpenOrPushIn(platform::FixedNames names, std::string_view slotPath) {
+    names.child(slotPath, {Names::kOpen, Names::kActive});
+    return names;
+}
 
 void CardSlotClip::enterNone() {
     stop();
@@ -35,7 +47,7 @@ platform::Clip* CardSlotClip::cardOnShow() const { return dynamic_cast<platform:
 
 void CardSlotClip::itemReload(const std::string& cardName) {
     clips::symbolReload(itemSentai(), cardName, "ridecard");
-    gotoAndStop("ready");
+    gotoAndStop(Names::kReady);
 }
 
 void CardSlotClip::openRideCard() {
@@ -45,14 +57,14 @@ void CardSlotClip::openRideCard() {
 bool openOrPushIn(CardSlotClip& slot) {
     if (!slot.isActiveCard) {
         slot.isActiveCard = true;
-        slot.gotoAndStop("open");
+        slot.gotoAndStop(CardSlotClip::Names::kOpen);
         return false;
     }
     root::LoadedCard& card = rider(slot).itemLeft;
     if (card.indriver) return false;
     slot.stage().stopAll();
     card.indriver = true;
-    slot.gotoAndPlay("active");
+    slot.gotoAndPlay(CardSlotClip::Names::kActive);
     return true;
 }
 
@@ -61,20 +73,20 @@ UprightCardSlot::UprightCardSlot(platform::ClipInit init) : CardSlotClip(std::mo
     onFrame(6, [this] { stop(); });
 }
 
-platform::FixedNames UprightCardSlot::fixedNames() { return CardSlotClip::fixedNames().labels({"open", "active"}); }
+platform::FixedNames UprightCardSlot::fixedNames() { return declareOpenOrPushIn(CardSlotClip::fixedNames(), ""); }
 
 HorizontalCardSlot::HorizontalCardSlot(platform::ClipInit init) : CardSlotClip(std::move(init)) {
     onFrame(11, [this] { stop(); });
 }
 
-platform::FixedNames HorizontalCardSlot::fixedNames() { return CardSlotClip::fixedNames().labels({"active"}); }
+platform::FixedNames HorizontalCardSlot::fixedNames() { return CardSlotClip::fixedNames().labels({Names::kActive}); }
 
 DiendOverSlot::DiendOverSlot(platform::ClipInit init) : CardSlotClip(std::move(init)) {
     onFrame(3, [this] { openRideCard(); });
     onFrame(kHandOverFrame, [this] { handOver(); });
 }
 
-platform::FixedNames DiendOverSlot::fixedNames() { return CardSlotClip::fixedNames().labels({"open", "active"}); }
+platform::FixedNames DiendOverSlot::fixedNames() { return declareOpenOrPushIn(CardSlotClip::fixedNames(), ""); }
 
 void DiendOverSlot::handOver() {
     stop();
@@ -82,13 +94,13 @@ void DiendOverSlot::handOver() {
     if (!gavvBelt) throw platform::ChildNotFound(path() + " is in no belt face");
     auto& inner = gavvBelt->child<platform::Clip>("areaDriver").child<platform::Clip>("legendDriver").child<CardSlotClip>("areaCard");
     inner.itemReload(rider(*this).itemLeft.name);
-    gotoAndStop("none");
+    gotoAndStop(Names::kNone);
 }
 
 void DiendInnerSlot::itemReload(const std::string& cardName) {
     clips::symbolReload(itemSentai(), cardName, "ridecard");
     holdInGun();
-    gotoAndStop("ready");
+    gotoAndStop(Names::kReady);
 }
 
 void DiendInnerSlot::openRideCard() { holdInGun(); }

@@ -13,6 +13,7 @@
 //                                           gun's inner slot, go to "none"
 //   Symbol248_diend         inside the gun  its card clip is held on the card's frame 7
 #include <string>
+#include <string_view>
 
 #include "platform/clip.h"
 
@@ -43,7 +44,15 @@ public:
     // The clip on show (first child of itemSentai), or null.
     [[nodiscard]] platform::Clip* cardOnShow() const;
 
+    // `names` with what openOrPushIn goes to on the slot at `slotPath` (empty: the slot itself),
+    // for the fixed names of a class that calls it.
+    static platform::FixedNames declareOpenOrPushIn(platform::FixedNames names, std::string_view slotPath);
+
+protected:
+    struct Names;
+
 private:
+    friend bool openOrPushIn(CardSlotClip& slot);
     void enterNone();
 
     const platform::ClipClass* placeholder_ = nullptr;  // the class itemSentai first held

@@ -1,11 +1,24 @@
 #include "belts/decade_belt_clip.h"
 
+#include <array>
+
 #include "belts/belt_face.h"
 #include "belts/card_slot_clip.h"
 #include "belts/sound_chain.h"
 #include "root/app_root.h"
 
 namespace belts {
+
+// What the belt reaches by fixed names besides every belt's, in one place: its code and its
+// fixedNames() read these. The unit icon also sends the buckle to "ununit" when it takes the unit
+// off through its parent, the belt.
+struct DecadeBeltClip::Names {
+    static constexpr std::string_view kDisable = "disable";
+    static constexpr std::string_view kBuckle = "henshinBelt.areaDriver";
+    static constexpr std::array kHandles{std::string_view("henshinBelt.activeLeftButton"),
+                                         std::string_view("henshinBelt.activeRightButton")};
+    static constexpr std::string_view kUnit = "unit", kActive = "active";
+};
 
 DecadeBeltClip::DecadeBeltClip(platform::ClipInit init) : BeltClip(std::move(init)) {
     (void)uprightSlot();
@@ -14,17 +27,16 @@ DecadeBeltClip::DecadeBeltClip(platform::ClipInit init) : BeltClip(std::move(ini
 }
 
 platform::FixedNames DecadeBeltClip::fixedNames() {
-    return BeltClip::fixedNames()
-        .child("selectCard", {"disable"})
-        .child("henshinBelt.areaDriver", {"unit", "ununit", "active"})
-        .child("henshinBelt.activeLeftButton", {"active"})
-        .child("henshinBelt.activeRightButton", {"active"});
+    platform::FixedNames names = BeltClip::fixedNames({Names::kDisable});
+    names.child(Names::kBuckle, {Names::kUnit, "ununit", Names::kActive});
+    for (std::string_view handle : Names::kHandles) names.child(handle, {Names::kActive});
+    return names;
 }
 
 void DecadeBeltClip::firstShown() {
     selectUnit().visible = false;
     isUnitInBelt = false;
-    selectCard().gotoAndStop("disable");
+    selectCard().gotoAndStop(Names::kDisable);
 }
 
 CardSlotClip& DecadeBeltClip::uprightSlot() const {
@@ -41,26 +53,23 @@ void DecadeBeltClip::reloadCard(const std::string& card) {
 }
 
 void DecadeBeltClip::setUnitToBelt() {
-    BeltFace& face = henshinBelt();
-    face.areaDriver().gotoAndPlay("unit");
-    face.setUnitToBelt();
+    descendant<platform::Clip>(Names::kBuckle).gotoAndPlay(Names::kUnit);
+    henshinBelt().setUnitToBelt();
     if (rider(*this).unitName != "kamenriser") {
         root::appRoot(*this).clearDataCardLeft();
         // The belt has forgotten its card: the slots keep their clips but draw none.
         uprightSlot().letGoOfCard();
         horizontalSlot().letGoOfCard();
     }
-    selectCard().gotoAndStop("none");
-    isUnitInBelt = true;
+    unitAttached();
 }
 
 void DecadeBeltClip::clearBeltData() {
     BeltFace& face = henshinBelt();
     if (!face.isActiveDecade) {
         // Opens the belt without a sound, so that the next card can be pushed in.
-        face.activeLeftButton().gotoAndPlay("active");
-        face.activeRightButton().gotoAndPlay("active");
-        face.areaDriver().gotoAndPlay("active");
+        for (std::string_view handle : Names::kHandles) descendant<platform::Clip>(handle).gotoAndPlay(Names::kActive);
+        descendant<platform::Clip>(Names::kBuckle).gotoAndPlay(Names::kActive);
         face.isActiveDecade = true;
         selectUnit().visible = true;
     }

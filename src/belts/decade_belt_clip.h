@@ -21,6 +21,7 @@ public:
     [[nodiscard]] CardSlotClip& horizontalSlot() const;
 
 private:
+    struct Names;
     void firstShown();
 };
 

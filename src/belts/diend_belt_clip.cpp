@@ -1,11 +1,23 @@
 #include "belts/diend_belt_clip.h"
 
+#include <array>
+
 #include "belts/belt_face.h"
 #include "belts/card_slot_clip.h"
 #include "belts/sound_chain.h"
 #include "root/app_root.h"
 
 namespace belts {
+
+// What the belt reaches by fixed names besides every belt's, in one place: its code and its
+// fixedNames() read these. The unit icon also sends the band to "ununit" and the handles to "none"
+// when it takes the unit off through its parent, the belt.
+struct DiendBeltClip::Names {
+    static constexpr std::string_view kBand = "henshinBelt.areaDriverBelt", kGun = "henshinBelt.areaDriver";
+    static constexpr std::array kHandles{std::string_view("henshinBelt.activeLeftButton"),
+                                         std::string_view("henshinBelt.activeRightButton")};
+    static constexpr std::string_view kUnit = "unit", kUnactive = "unactive", kActive = "active";
+};
 
 DiendBeltClip::DiendBeltClip(platform::ClipInit init) : BeltClip(std::move(init)) {
     (void)areaDriverBelt();
@@ -15,14 +27,13 @@ DiendBeltClip::DiendBeltClip(platform::ClipInit init) : BeltClip(std::move(init)
 }
 
 platform::FixedNames DiendBeltClip::fixedNames() {
-    return BeltClip::fixedNames()
-        .child("henshinBelt.areaDriverBelt", {"unit", "ununit"})
-        .child("henshinBelt.areaDriver", {"unactive"})
-        .child("henshinBelt.activeLeftButton", {"active", "none"})
-        .child("henshinBelt.activeRightButton", {"active", "none"});
+    platform::FixedNames names = BeltClip::fixedNames({});
+    names.child(Names::kBand, {Names::kUnit, "ununit"}).child(Names::kGun, {Names::kUnactive});
+    for (std::string_view handle : Names::kHandles) names.child(handle, {Names::kActive, "none"});
+    return names;
 }
 
-platform::Clip& DiendBeltClip::areaDriverBelt() const { return henshinBelt().child<platform::Clip>("areaDriverBelt"); }
+platform::Clip& DiendBeltClip::areaDriverBelt() const { return descendant<platform::Clip>(Names::kBand); }
 CardSlotClip& DiendBeltClip::overSlot() const { return henshinBelt().child<CardSlotClip>("areaCard"); }
 CardSlotClip& DiendBeltClip::innerSlot() const {
     return henshinBelt().areaDriver().child<platform::Clip>("legendDriver").child<CardSlotClip>("areaCard");
@@ -39,7 +50,7 @@ void DiendBeltClip::reloadCard(const std::string& card) { overSlot().itemReload(
 
 void DiendBeltClip::setUnitToBelt() {
     BeltFace& face = henshinBelt();
-    areaDriverBelt().gotoAndPlay("unit");
+    areaDriverBelt().gotoAndPlay(Names::kUnit);
     face.setUnitToBelt();
     changePositionUnit();
     if (rider(*this).unitName != "kamenriser") {
@@ -48,10 +59,8 @@ void DiendBeltClip::setUnitToBelt() {
         overSlot().letGoOfCard();
         innerSlot().letGoOfCard();
     }
-    face.activeLeftButton().gotoAndPlay("active");
-    face.activeRightButton().gotoAndPlay("active");
-    selectCard().gotoAndStop("none");
-    isUnitInBelt = true;
+    for (std::string_view handle : Names::kHandles) descendant<platform::Clip>(handle).gotoAndPlay(Names::kActive);
+    unitAttached();
 }
 
 void DiendBeltClip::changePositionUnit() {
@@ -69,7 +78,7 @@ void DiendBeltClip::resetPositionUnit() {
 void DiendBeltClip::clearBeltData() {
     BeltFace& face = henshinBelt();
     if (face.isActiveDecade) {
-        face.areaDriver().gotoAndPlay("unactive");
+        descendant<platform::Clip>(Names::kGun).gotoAndPlay(Names::kUnactive);
         face.isActiveDecade = false;
     }
     innerSlot().gotoAndStop("none");

@@ -35,6 +35,7 @@ public:
     int32_t indexMc2 = 0;
 
 private:
+    struct Names;
     void firstShown();
 };
 

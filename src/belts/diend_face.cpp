@@ -22,7 +22,7 @@ struct DiendFace::Names {
     static constexpr std::string_view kDiendName = "ridecardDiendDiendNameSound";
     static constexpr std::string_view kAttack = "diendriverAttackSound";
     static constexpr std::array kSounds{kInsert, kOpen, kOpenWithCard, kLoop, kSummon, kTrigger, kDiendName, kAttack};
-    static constexpr std::string_view kAreaDriver = "areaDriver", kTriggerButton = "activeButton";
+    static constexpr std::string_view kAreaDriver = "areaDriver", kTriggerButton = "activeButton", kOverSlot = "areaCard";
     static constexpr std::array kEffects{std::string_view("areaDriver.legendDriver.effectGun1"),
                                          std::string_view("areaDriver.legendDriver.effectGun2")};
     static constexpr std::string_view kActive = "active", kUnactive = "unactive";
@@ -37,7 +37,7 @@ DiendFace::DiendFace(platform::ClipInit init, bool voice2009_) : BeltFace(std::m
 }
 
 platform::FixedNames DiendFace::fixedNames() {
-    platform::FixedNames names;
+    platform::FixedNames names = CardSlotClip::declareOpenOrPushIn({}, Names::kOverSlot);
     root::addCommonSounds(names, Names::kSounds);
     root::addCommonSounds(names, kindCallNames(KindCallSet::Ridecard));
     names.child(Names::kAreaDriver, {Names::kActive, Names::kUnactive}).child(Names::kTriggerButton, {Names::kActive});
@@ -49,7 +49,7 @@ bool DiendFace::isDiendName(const std::string& cardName) {
     return cardName == "diend" || cardName == "diendPower" || cardName == "diendFinal";
 }
 
-CardSlotClip& DiendFace::overSlot() const { return child<CardSlotClip>("areaCard"); }
+CardSlotClip& DiendFace::overSlot() const { return child<CardSlotClip>(Names::kOverSlot); }
 platform::Clip& DiendFace::gunInside() const { return areaDriver().child<platform::Clip>("legendDriver"); }
 
 void DiendFace::firstShown() {

@@ -196,6 +196,11 @@ LegendBody& legendDriverBody(const platform::DisplayObject& anyClip) {
 
 // ------------------------------------------------------------------ card slot
 
+struct LegendSlot::Names {
+    // What the back of an empty slot opened is drawn as.
+    static constexpr std::string_view kEmptyBack = "legendCardBackEmpty";
+};
+
 LegendSlot::LegendSlot(platform::ClipInit init) : Clip(std::move(init)) {
     expectChild("cardBackside");
     expectChild("ridecard");
@@ -211,6 +216,8 @@ LegendSlot::LegendSlot(platform::ClipInit init) : Clip(std::move(init)) {
     onFrame(3, [this] { showFace(); });
 }
 
+platform::FixedNames LegendSlot::fixedNames() { return platform::FixedNames().clip(Names::kEmptyBack); }
+
 // The back holder is made afresh with the default back at each opening; the root swaps in the
 // back of the card's series where it has one. A failed swap leaves the default back. With no card
 // loaded the back is drawn as the empty slot's, which reads "no card" over the prompt: a prompt
@@ -224,7 +231,7 @@ void LegendSlot::showBack() {
     }
     if (!card.empty()) return;
     if (auto* back = dynamic_cast<platform::Clip*>(cardBackside().getChildAt(0)))
-        back->drawAs(stage().library().clipClass(kEmptyBack));
+        back->drawAs(stage().library().clipClass(Names::kEmptyBack));
 }
 
 void LegendSlot::showFace() {

@@ -70,6 +70,8 @@ LegendBody& legendDriverBody(const platform::DisplayObject& anyClip);
 class LegendSlot : public platform::Clip {
 public:
     explicit LegendSlot(platform::ClipInit init);
+    // What its behaviour reaches by fixed names, checked when the library is validated.
+    static platform::FixedNames fixedNames();
 
     // The slot has been opened; false on "none".
     bool isActiveCard = false;
@@ -77,10 +79,8 @@ public:
     [[nodiscard]] platform::Container& cardBackside() const { return child<platform::Container>("cardBackside"); }
     [[nodiscard]] platform::Container& ridecard() const { return child<platform::Container>("ridecard"); }
 
-    // What the back of an empty slot opened is drawn as; without it in the library, the default back.
-    static constexpr const char* kEmptyBack = "legendCardBackEmpty";
-
 private:
+    struct Names;
     void showBack();
     void showFace();
 };

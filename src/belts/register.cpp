@@ -32,7 +32,7 @@ void registerBehaviours(platform::Library& library) {
     for (const auto& [circle, chain] : UprightCircle::circles()) {
         InsertChainSounds c = chain;
         library.registerBehaviour(circle, [c](platform::ClipInit init) { return std::make_shared<UprightCircle>(std::move(init), c); },
-                                  CardCircle::fixedNames(c).child("areaCard", {"open", "active"}));
+                                  UprightCircle::fixedNames(c));
     }
     library.registerClass<HorizontalCircle>("darkdecade_cricle1");
     library.registerClass<UprightCardSlot>("Symbol248_decade");

@@ -49,9 +49,15 @@ void showPickOnLegendScreen(root::AppRoot& root) {
 
 }  // namespace
 
+// What the menu base reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct MenuBase::Names {
+    static constexpr std::string_view kLogoBar = "areaLogoSelect";
+    static constexpr std::string_view kNone = "none", kOther = "other";
+};
+
 MenuBase::MenuBase(platform::ClipInit init, std::shared_ptr<const MenuTables> tables)
     : Clip(std::move(init)), tables_(std::move(tables)) {
-    expectChild("areaLogoSelect");
+    expectChild(Names::kLogoBar);
     expectChild("areaMenu");
     expectChild("legendPageButton");
     onFrame(1, [this] { enterSeriesMenu(); });
@@ -63,10 +69,10 @@ MenuBase::MenuBase(platform::ClipInit init, std::shared_ptr<const MenuTables> ta
 }
 
 platform::FixedNames MenuBase::fixedNames() {
-    return platform::FixedNames().child("areaLogoSelect", {"none", "other"});
+    return platform::FixedNames().child(Names::kLogoBar, {Names::kNone, Names::kOther});
 }
 
-LogoBar* MenuBase::logoBar() const { return dynamic_cast<LogoBar*>(getChildByName("areaLogoSelect")); }
+LogoBar* MenuBase::logoBar() const { return dynamic_cast<LogoBar*>(getChildByName(Names::kLogoBar)); }
 ListSlot* MenuBase::listSlot() const { return dynamic_cast<ListSlot*>(getChildByName("areaMenu")); }
 MenuPanel& MenuBase::panel() const {
     auto* p = dynamic_cast<MenuPanel*>(parent());
@@ -99,7 +105,7 @@ void MenuBase::clearActiveSelectionMenuIcon() {
 
 void MenuBase::selectionMenuIcon() {
     const auto& r = root::appRoot(*this).riderMember;
-    auto& bar = child<LogoBar>("areaLogoSelect");
+    auto& bar = child<LogoBar>(Names::kLogoBar);
     clearActiveSelectionMenuIcon();
     int page = MenuTables::pageOfEra(r.menuRideEra);
     if (page != 0) {
@@ -107,9 +113,9 @@ void MenuBase::selectionMenuIcon() {
         for (const auto& logo : tables_->page(page))
             if (logo.menu == r.menuSelect) bar.child<platform::Clip>(logo.logo).gotoAndStop("active");
     }
-    if (r.menuSelect == "ktouchmenu") bar.gotoAndStop("none");
-    else if (r.menuRideEra == "other") bar.gotoAndStop("other");
-    else if (r.menuSelect == "kamenrisermenu") bar.gotoAndStop("none");
+    if (r.menuSelect == "ktouchmenu") bar.gotoAndStop(Names::kNone);
+    else if (r.menuRideEra == "other") bar.gotoAndStop(Names::kOther);
+    else if (r.menuSelect == "kamenrisermenu") bar.gotoAndStop(Names::kNone);
     child<ListSlot>("areaMenu").itemReload(r.menuSelect == "kamenrisermenu" ? "kamenriser" : r.menuSelect);
 }
 

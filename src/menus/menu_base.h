@@ -36,6 +36,7 @@ public:
     [[nodiscard]] ListSlot* listSlot() const;
 
 private:
+    struct Names;
     void enterSeriesMenu();
     void enterLegendPage(const std::string& page);
     void wirePageButton(const std::string& button, const std::string& label);

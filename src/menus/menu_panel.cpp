@@ -5,13 +5,18 @@
 
 namespace menus {
 
+// What the panel reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct MenuPanel::Names {
+    static constexpr std::string_view kNone = "none";
+};
+
 MenuPanel::MenuPanel(platform::ClipInit init) : Clip(std::move(init)) {
     expectChild("okButton");
     expectChild("menuBase");
     onFrame("active", [this] { enterActive(); });
 }
 
-platform::FixedNames MenuPanel::fixedNames() { return platform::FixedNames().labels({"none"}); }
+platform::FixedNames MenuPanel::fixedNames() { return platform::FixedNames().labels({Names::kNone}); }
 
 MenuBase* MenuPanel::menuBase() const { return dynamic_cast<MenuBase*>(getChildByName("menuBase")); }
 
@@ -19,7 +24,7 @@ void MenuPanel::enterActive() {
     child<platform::DisplayObject>("okButton").onTap([this](platform::PointerEvent&) { okTapped(); });
 }
 
-void MenuPanel::okTapped() { gotoAndStop("none"); }
+void MenuPanel::okTapped() { gotoAndStop(Names::kNone); }
 
 MenuPanel& menuPanel(const platform::DisplayObject& anyClip) {
     return root::appRoot(anyClip).child<MenuPanel>("areaMenuList");

@@ -21,6 +21,7 @@ public:
     AddCardForm addCardForm;  // the form of addCard installed last; empty until the first install
 
 private:
+    struct Names;
     void enterActive();  // wires the OK button; the new menu base then runs its opening step
     void okTapped();
 };

@@ -10,6 +10,9 @@ public:
     explicit Notice(platform::ClipInit init);
     // What its behaviour reaches by fixed names, checked when the library is validated.
     static platform::FixedNames fixedNames();
+
+private:
+    struct Names;
 };
 
 }  // namespace menus

@@ -9,7 +9,8 @@
 namespace platform {
 
 // What a behaviour reaches by fixed names, checked against the data of every class that uses it
-// when the library is validated: the sounds it plays and the children and labels it goes to.
+// when the library is validated: the sounds it plays, the clip classes it makes or draws as, and
+// the children and labels it goes to.
 // Names the behaviour looks up from data at run time (a table's cells, a card's name) are not
 // here; a missing one fails where it is used. A behaviour class keeps its fixed names as
 // constants in one struct (`Names`), which both its code and its fixedNames() read.
@@ -21,10 +22,15 @@ struct FixedNames {
         std::vector<std::string> labels;
     };
     std::vector<std::string> sounds;  // library sound names
+    std::vector<std::string> clips;   // library clip class names
     std::vector<Reach> reaches;
 
     FixedNames& sound(std::string name) {
         sounds.push_back(std::move(name));
+        return *this;
+    }
+    FixedNames& clip(std::string_view className) {
+        clips.emplace_back(className);
         return *this;
     }
     FixedNames& child(std::string_view path, std::initializer_list<std::string_view> labels = {}) {

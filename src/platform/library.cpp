@@ -472,6 +472,9 @@ void Library::checkFixedNames(const ClipClass& cls, const std::string& behaviour
     for (const auto& sound : names.sounds)
         if (!soundClass(sound))
             Where{cls.file, cls.name, "behaviour"}.fail(own + " plays the sound \"" + sound + "\", which the library does not hold");
+    for (const auto& clip : names.clips)
+        if (!clipClass(clip))
+            Where{cls.file, cls.name, "behaviour"}.fail(own + " uses the clip class \"" + clip + "\", which the library does not hold");
     for (const auto& reach : names.reaches) {
         const ClipClass* at = &cls;
         std::string_view path = reach.path;

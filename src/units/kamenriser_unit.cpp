@@ -5,24 +5,29 @@
 
 namespace units {
 
+// What the unit reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct KamenriserUnit::Names {
+    static constexpr std::string_view kCardIcon = "selectCard", kRemove = "remove";
+};
+
 KamenriserUnit::KamenriserUnit(platform::ClipInit init) : Clip(std::move(init)) {
     (void)itemUnit();
-    expectChild("selectCard");
+    expectChild(Names::kCardIcon);
     for (const char* label : {"active", "unactive"})
         if (!clipClass().frameOf(label))
             throw platform::LibraryError("class " + className() + ": the unit needs the label \"" + label + "\"");
     onFrame(1, [this] { legendMember = LegendMember{}; });
 }
 
-platform::FixedNames KamenriserUnit::fixedNames() { return platform::FixedNames().child("selectCard", {"remove"}); }
+platform::FixedNames KamenriserUnit::fixedNames() { return platform::FixedNames().child(Names::kCardIcon, {Names::kRemove}); }
 
 KamenriserUnitBody& KamenriserUnit::itemUnit() const { return child<KamenriserUnitBody>("itemUnit"); }
-platform::Clip& KamenriserUnit::selectCard() const { return child<platform::Clip>("selectCard"); }
+platform::Clip& KamenriserUnit::selectCard() const { return child<platform::Clip>(Names::kCardIcon); }
 
 void KamenriserUnit::reloadCard(const std::string& card) {
     findInArray(card);
     itemUnit().reloadCard(card);
-    selectCard().gotoAndStop("remove");
+    selectCard().gotoAndStop(Names::kRemove);
 }
 
 void KamenriserUnit::setUnitToBelt() { gotoAndPlay("active"); }

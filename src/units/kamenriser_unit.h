@@ -53,6 +53,9 @@ public:
 
     static constexpr int kOnBeltFrame = 7;
     static constexpr int kOffBeltFrame = 13;
+
+private:
+    struct Names;
 };
 
 }  // namespace units

@@ -39,6 +39,8 @@ struct KamenriserUnitBody::Names {
     static constexpr std::string_view kHenshinLegend = "kamenriserHenshinLegendSound";
     static constexpr std::array kSounds{kCardInsert, kChemyRise, kLoopA,  kBeltAttach,     kBeltDetach, kFinalAttackRide, kLoopFinish,
                                         kAccessA,    kLoopB,     kAttack, kFinishGorgeous, kGorgeous,   kHenshinEnd,      kHenshinLegend};
+    static constexpr std::string_view kRotate = "areaRotate", kHand = "areaRotate.areaHand.activeButton";
+    static constexpr std::string_view kActive = "active", kUnactive = "unactive";
 };
 
 KamenriserUnitBody::KamenriserUnitBody(platform::ClipInit init) : Clip(std::move(init)) {
@@ -46,25 +48,18 @@ KamenriserUnitBody::KamenriserUnitBody(platform::ClipInit init) : Clip(std::move
     expectChild("baseKtouch");
     (void)hand();
     (void)handTouch();
-    for (const char* label : {"active", "unactive"})
-        if (!areaRotate().clipClass().frameOf(label))
-            throw platform::LibraryError("class " + areaRotate().className() +
-                                         ": the rotating part needs the label \"" + label + "\"");
-    if (!hand().clipClass().frameOf("active"))
-        throw platform::LibraryError("class " + hand().className() + ": the hand needs the label \"active\"");
     onFrame(1, [this] { firstShown(); });
 }
 
 platform::FixedNames KamenriserUnitBody::fixedNames() {
     platform::FixedNames names;
-    return root::addCommonSounds(names, Names::kSounds);
+    root::addCommonSounds(names, Names::kSounds);
+    return names.child(Names::kRotate, {Names::kActive, Names::kUnactive}).child(Names::kHand, {Names::kActive});
 }
 
 belts::CardSlotClip& KamenriserUnitBody::areaCard() const { return child<belts::CardSlotClip>("areaCard"); }
-platform::Clip& KamenriserUnitBody::areaRotate() const { return child<platform::Clip>("areaRotate"); }
-platform::Clip& KamenriserUnitBody::hand() const {
-    return areaRotate().child<platform::Clip>("areaHand").child<platform::Clip>("activeButton");
-}
+platform::Clip& KamenriserUnitBody::areaRotate() const { return child<platform::Clip>(Names::kRotate); }
+platform::Clip& KamenriserUnitBody::hand() const { return descendant<platform::Clip>(Names::kHand); }
 platform::Clip& KamenriserUnitBody::handTouch() const {
     return areaRotate().child<platform::Clip>("areaHand").child<platform::Clip>("activeButtonOver");
 }
@@ -128,7 +123,7 @@ void KamenriserUnitBody::attach() {
     } else {
         areaUnit->gotoAndPlay("active");
     }
-    areaRotate().gotoAndPlay("active");
+    areaRotate().gotoAndPlay(Names::kActive);
     if (onDiendBelt())
         if (auto* holder = holderOf(*this)) holder->changePositionUnit();
     if (m.itemLeft.indriver && !m.isHenshin) {
@@ -146,7 +141,7 @@ void KamenriserUnitBody::detach() {
     LegendMember& m = record();
     unitInBelt = false;
     areaUnit->gotoAndPlay("unactive");
-    areaRotate().gotoAndPlay("unactive");
+    areaRotate().gotoAndPlay(Names::kUnactive);
     if (onDiendBelt())
         if (auto* holder = holderOf(*this)) holder->resetPositionUnit();
     if (!m.isHenshin || m.isFinish) return;
@@ -159,7 +154,7 @@ void KamenriserUnitBody::detach() {
 void KamenriserUnitBody::handTapped() {
     LegendMember& m = record();
     stage().stopAll();
-    hand().gotoAndPlay("active");
+    hand().gotoAndPlay(Names::kActive);
     auto finalAttack = [this] {
         belts::playThen(*this, record().itemLeft.legendFinalAttackSound, [this] { playLink(Names::kFinishGorgeous); });
     };

@@ -28,17 +28,27 @@ KtouchCardSlot::KtouchCardSlot(platform::ClipInit init) : CardSlotClip(std::move
     onFrame(kInFrame, [this] { stop(); });
 }
 
+// What the body and the unit clip reach by fixed names, in one place: their code and their
+// fixedNames() read these.
+struct KtouchUnitBody::Names {
+    static constexpr std::string_view kSlot = "areaCard", kActive = "active";
+};
+
+struct KtouchUnitClip::Names {
+    static constexpr std::string_view kActive = "active";
+};
+
 KtouchUnitBody::KtouchUnitBody(platform::ClipInit init) : Clip(std::move(init)) {
     expectChild("baseKtouch");
-    expectChild("areaCard");
+    expectChild(Names::kSlot);
     expectChild("areaLed");
     onFrame(1, [this] { firstShown(); });
 }
 
-platform::FixedNames KtouchUnitBody::fixedNames() { return platform::FixedNames().child("areaCard", {"active"}); }
+platform::FixedNames KtouchUnitBody::fixedNames() { return platform::FixedNames().child(Names::kSlot, {Names::kActive}); }
 
 platform::Clip& KtouchUnitBody::baseKtouch() const { return child<platform::Clip>("baseKtouch"); }
-KtouchCardSlot& KtouchUnitBody::areaCard() const { return child<KtouchCardSlot>("areaCard"); }
+KtouchCardSlot& KtouchUnitBody::areaCard() const { return child<KtouchCardSlot>(Names::kSlot); }
 LedHolder& KtouchUnitBody::areaLed() const { return child<LedHolder>("areaLed"); }
 
 void KtouchUnitBody::firstShown() {
@@ -59,7 +69,7 @@ void KtouchUnitBody::slotTapped() {
     // would leave a unit that can never open its list or a panel again.
     if (!stage().library().clipClass(LedHolder::kPanelPrefix + cardName)) return;
     setInput(baseKtouch(), false);
-    areaCard().gotoAndPlay("active");
+    areaCard().gotoAndPlay(Names::kActive);
     setInput(areaCard(), false);
     areaLed().itemReload(cardName);
 }
@@ -70,7 +80,7 @@ KtouchUnitClip::KtouchUnitClip(platform::ClipInit init) : Clip(std::move(init)) 
     onFrame(kAttachedFrame, [this] { stop(); });
 }
 
-platform::FixedNames KtouchUnitClip::fixedNames() { return platform::FixedNames().labels({"active"}); }
+platform::FixedNames KtouchUnitClip::fixedNames() { return platform::FixedNames().labels({Names::kActive}); }
 
 KtouchUnitBody& KtouchUnitClip::itemUnit() const { return child<KtouchUnitBody>("itemUnit"); }
 
@@ -80,6 +90,6 @@ void KtouchUnitClip::reloadCard(const std::string& card) {
     body.cardName = card;
 }
 
-void KtouchUnitClip::setUnitToBelt() { gotoAndPlay("active"); }
+void KtouchUnitClip::setUnitToBelt() { gotoAndPlay(Names::kActive); }
 
 }  // namespace units

@@ -56,6 +56,7 @@ public:
     void slotTapped();
 
 private:
+    struct Names;
     void firstShown();
 };
 
@@ -76,6 +77,9 @@ public:
     [[nodiscard]] KtouchUnitBody& itemUnit() const;
 
     static constexpr int kAttachedFrame = 7;
+
+private:
+    struct Names;
 };
 
 // Switches pointer input off or on for a clip and everything inside it.

@@ -137,12 +137,29 @@ const PanelStyle& PanelStyle::byClass(const std::string& className) {
 
 // ---------------------------------------------------------------- the panel
 
+// The labels of the crests and the plates the panel is drawn as while its row is broken and while
+// it is transformed (the classes of its own name followed by these), in one place: the panel's code
+// and its fixedNames() read these.
+struct LedTouchPanel::Names {
+    static constexpr std::string_view kNone = "none", kActive = "active";
+    static constexpr std::string_view kRowBroken = "RowBroken", kTransformed = "Transformed";
+};
+
 LedTouchPanel::LedTouchPanel(platform::ClipInit init, const PanelStyle& style) : Clip(std::move(init)), style_(style) {
     expectChild("areaLed");
     for (const std::string* button : {&style_.transformButton, &style_.summonButton, &style_.backButton})
         if (!button->empty()) expectChild(*button);
     if (style_.outside) expectChild(style_.outside->crest);
     onFrame(1, [this] { setUp(); });
+}
+
+platform::FixedNames LedTouchPanel::fixedNames(const PanelStyle& style) {
+    platform::FixedNames names;
+    root::addCommonSounds(names, style.sounds());
+    for (const CrestRow& crest : style.row) names.child(crest.crest, {Names::kNone, Names::kActive});
+    if (style.outside) names.child(style.outside->crest, {Names::kNone, Names::kActive});
+    const std::string& panel = style.className;
+    return names.clip(panel + std::string(Names::kRowBroken)).clip(panel + std::string(Names::kTransformed));
 }
 
 LedHolder& LedTouchPanel::areaLed() const { return child<LedHolder>("areaLed"); }
@@ -216,9 +233,9 @@ bool LedTouchPanel::takesInput(const std::string& crest) const {
 
 void LedTouchPanel::clearAllLed() {
     for (const auto& name : menuItems)
-        if (auto* crest = crestChild(name)) crest->gotoAndStop("none");
+        if (auto* crest = crestChild(name)) crest->gotoAndStop(Names::kNone);
     if (style_.outside)
-        if (auto* crest = crestChild(style_.outside->crest)) crest->gotoAndStop("none");
+        if (auto* crest = crestChild(style_.outside->crest)) crest->gotoAndStop(Names::kNone);
 }
 
 void LedTouchPanel::enableAllButton() {
@@ -228,19 +245,19 @@ void LedTouchPanel::enableAllButton() {
 
 void LedTouchPanel::checkSequence() {
     if (isRowPrefix(inputSequence, correctSequence)) {
-        showLine(nullptr);
+        showLine({});
         return;
     }
     enableAllButton();
     inputSequence = "";
     clearAllLed();
-    showLine(kRowBroken);
+    showLine(Names::kRowBroken);
 }
 
-void LedTouchPanel::showLine(const char* state) {
+void LedTouchPanel::showLine(std::string_view plate) {
     // The panel stays on its one frame: the plate of the state stands in for its own drawing, under
-    // its crests and buttons. A plate the library lacks leaves the row's line.
-    drawAs(state ? stage().library().clipClass(className() + state) : nullptr, true);
+    // its crests and buttons.
+    drawAs(plate.empty() ? nullptr : stage().library().clipClass(className() + std::string(plate)), true);
 }
 
 void LedTouchPanel::handleSelect(const std::string& name) {
@@ -260,7 +277,7 @@ void LedTouchPanel::handleSelect(const std::string& name) {
 
 void LedTouchPanel::selectWhileEntering(const CrestRow& row, platform::Clip& crest) {
     if (style_.lights != PanelStyle::Lights::AddUp) clearAllLed();
-    crest.gotoAndStop("active");
+    crest.gotoAndStop(Names::kActive);
     setInput(crest, false);
     inputSequence += row.word;
     checkSequence();
@@ -279,7 +296,7 @@ void LedTouchPanel::selectWhileEntering(const CrestRow& row, platform::Clip& cre
 
 void LedTouchPanel::selectWhileTransformed(platform::Clip& crest) {
     clearAllLed();
-    crest.gotoAndStop("active");
+    crest.gotoAndStop(Names::kActive);
     playTapVoices([this] { return soundNameTap; });
 }
 
@@ -308,7 +325,7 @@ void LedTouchPanel::onTransformClick() {
 
 void LedTouchPanel::actAsCrest() {
     clearAllLed();
-    child<platform::Clip>(style_.outside->crest).gotoAndStop("active");
+    child<platform::Clip>(style_.outside->crest).gotoAndStop(Names::kActive);
     soundNameFinalTap = sound(style_.outside->finalVoice);
     const platform::SoundPtr voice = sound(style_.outside->nameVoice);
     playTapVoices([voice] { return voice; });
@@ -321,7 +338,7 @@ void LedTouchPanel::transform() {
         loopSoundChannel = {};
     }
     isHenshin = true;
-    showLine(kTransformed);
+    showLine(Names::kTransformed);
     clearAllLed();
     enableAllButton();
     if (!isHenshinAnimation) {
@@ -386,7 +403,7 @@ void LedTouchPanel::onSummonClick() {
 void LedTouchPanel::onBackClick() {
     if (!isHenshin) return;
     isHenshin = false;
-    showLine(nullptr);
+    showLine({});
     stage().stopAll();
     inputSequence = "";
     clearAllLed();

@@ -7,6 +7,7 @@
 // (until a crest is accepted again) and the panel transformed (until the back button).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "belts/sound_chain.h"
@@ -75,6 +76,10 @@ bool isRowPrefix(const std::string& input, const std::string& correct);
 class LedTouchPanel : public platform::Clip {
 public:
     LedTouchPanel(platform::ClipInit init, const PanelStyle& style);
+    // What the panel of that style reaches by fixed names, checked when the library is validated:
+    // the style's sounds (the style table is the list both the panel and this read), the labels
+    // of its crests and those of its own frames.
+    static platform::FixedNames fixedNames(const PanelStyle& style);
 
     // --- state, set by the set-up
     std::vector<std::string> menuItems;
@@ -92,11 +97,6 @@ public:
     std::optional<std::string> tapLed;
 
     [[nodiscard]] const PanelStyle& style() const { return style_; }
-
-    // The plates the panel is drawn as while its row is broken and while it is transformed: the
-    // classes of its own name followed by these.
-    static constexpr const char* kRowBroken = "RowBroken";
-    static constexpr const char* kTransformed = "Transformed";
 
     // --- operations
     void handleSelect(const std::string& crest);
@@ -116,6 +116,7 @@ public:
     [[nodiscard]] LedHolder& areaLed() const;
 
 private:
+    struct Names;
     void setUp();
     void selectWhileEntering(const CrestRow& row, platform::Clip& crest);
     void selectWhileTransformed(platform::Clip& crest);
@@ -128,7 +129,7 @@ private:
     platform::Clip* crestChild(const std::string& name) const;
     [[nodiscard]] bool takesInput(const std::string& crest) const;
     void light(const std::string& crest);
-    void showLine(const char* state);  // null: the row's own line
+    void showLine(std::string_view plate);  // empty: the row's own line
     platform::SoundPtr sound(const std::string& name) const { return sounds_[name]; }
 
     const PanelStyle& style_;

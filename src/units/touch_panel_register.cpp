@@ -1,5 +1,4 @@
 #include "platform/library.h"
-#include "root/app_root.h"
 #include "units/ktouch_unit.h"
 #include "units/led_panel.h"
 #include "units/register.h"
@@ -16,15 +15,10 @@ void registerTouchPanelUnits(platform::Library& library) {
     library.registerBehaviour("ledanimationMC", [](platform::ClipInit init) {
         return std::make_shared<LedHolder>(std::move(init), LedHolder::kLedPrefix);
     });
-    for (const PanelStyle& style : PanelStyle::panels()) {
-        platform::FixedNames names;
-        root::addCommonSounds(names, style.sounds());
-        for (const CrestRow& crest : style.row) names.child(crest.crest, {"none", "active"});
-        if (style.outside) names.child(style.outside->crest, {"none", "active"});
+    for (const PanelStyle& style : PanelStyle::panels())
         library.registerBehaviour(style.className, [&style](platform::ClipInit init) {
             return std::make_shared<LedTouchPanel>(std::move(init), style);
-        }, std::move(names));
-    }
+        }, LedTouchPanel::fixedNames(style));
 }
 
 }  // namespace units

@@ -1,8 +1,9 @@
 // Each behaviour class keeps its fixed names in one struct, `struct <Class>::Names`, which both its
 // code and its fixedNames() read. This reads the sources of the behaviours: every name of such a
-// struct is declared by the class's fixedNames() (directly, or in a list of the struct that it
-// declares) and is used by the code beside it, so a name that is no longer played or reached is
-// not left declared.
+// struct is declared by a function of its file that builds fixed names (fixedNames(), or a helper
+// returning FixedNames that one calls), directly or in a list of the struct that it declares, and
+// is used by the code beside it, so a name that is no longer played or reached is not left
+// declared.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,9 +53,10 @@ size_t closingBrace(const std::string& code, size_t open) {
     return code.size();
 }
 
+// The bodies of the functions that return fixed names (by value or by reference).
 std::vector<Span> fixedNamesBodies(const std::string& code) {
     std::vector<Span> bodies;
-    static const std::regex head(R"(FixedNames\s+\w+::fixedNames\([^)]*\)\s*\{)");
+    static const std::regex head(R"(FixedNames\s*&?\s+[\w:]+\([^)]*\)\s*\{)");
     for (std::sregex_iterator it(code.begin(), code.end(), head), end; it != end; ++it) {
         size_t open = it->position() + it->length() - 1;
         bodies.push_back({open, closingBrace(code, open)});
@@ -186,6 +188,11 @@ void Lamp::tapped() { gotoAndPlay(Names::kActive); playThen(*this, sounds[Names:
          {"lamp.cpp: Lamp::Names::kOnSound is declared but not used"}},
         {"a label gone to but not declared", {{".labels({Names::kActive})", ""}},
          {"lamp.cpp: Lamp::Names::kActive is not declared by fixedNames()"}},
+        {"a label declared by a helper that builds fixed names",
+         {{".labels({Names::kActive})", ".labels({})"},
+          {"void Lamp::firstShown()",
+           "platform::FixedNames& Lamp::declareOn(platform::FixedNames& n) { return n.labels({Names::kActive}); }\nvoid Lamp::firstShown()"}},
+         {}},
         {"a list of its sounds not declared", {{"addCommonSounds(names, Names::kSounds)", "addCommonSounds(names, {})"}},
          {"lamp.cpp: Lamp::Names::kOnSound is not declared by fixedNames()", "lamp.cpp: Lamp::Names::kSounds is not declared by fixedNames()"}},
         {"a list of names of its own declared but not used",

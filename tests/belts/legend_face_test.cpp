@@ -142,7 +142,7 @@ TEST(LegendSlot, AnEmptySlotTakesThePushAndShowsNoFace) {
     EXPECT_TRUE(w.tapOn(w.slot()));
     auto& back = dynamic_cast<platform::Clip&>(*w.slot().cardBackside().getChildAt(0));
     EXPECT_EQ(back.className(), "backside_kamenrider");
-    EXPECT_EQ(back.drawnClass().name, belts::LegendSlot::kEmptyBack) << "no card: no back and no prompt is drawn";
+    EXPECT_EQ(back.drawnClass().name, "legendCardBackEmpty") << "no card: no back and no prompt is drawn";
     size_t m = w.mark();
     EXPECT_TRUE(w.tapOn(w.slot()));
     EXPECT_TRUE(w.rider().itemLeft.indriver);

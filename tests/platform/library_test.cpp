@@ -99,9 +99,11 @@ TEST(Library, ValidationRejectsWhatTheWholeLibraryCannotMake) {
 TEST(Library, ValidationRefusesDataWithoutWhatABehaviourReachesByAFixedName) {
     const std::string good = R"("bodyClass": {"frames": 2, "labels": {"run": 2}},
                                 "arm": {"children": [{"name": "hand", "class": "bodyClass", "frames": [1, 1]}]})";
-    // The class using the behaviour: it needs the label "active", the sound and arm.hand's "run".
+    // The class using the behaviour: it needs the label "active", the sound, arm.hand's "run" and
+    // the class it draws as.
+    const std::string standIn = R"(, "standIn": {})";
     const std::string handle = R"("handle": {"behaviour": "Reacher", "frames": 2, "labels": {"active": 2},
-                                           "children": [{"name": "arm", "class": "arm", "frames": [2, 2]}]})";
+                                           "children": [{"name": "arm", "class": "arm", "frames": [2, 2]}]})" + standIn;
     auto without = [&](const std::string& what, const std::string& instead) {
         std::string d = handle;
         d.replace(d.find(what), what.size(), instead);
@@ -118,11 +120,13 @@ TEST(Library, ValidationRefusesDataWithoutWhatABehaviourReachesByAFixedName) {
         {without(R"("name": "arm")", R"("name": "leg")"), true, "main.json: class handle: field children: no child \"arm\", which its behaviour Reacher reaches"},
         {without(R"("class": "arm")", R"("class": "bodyClass")"), true,
          "main.json: class bodyClass: field children: no child \"hand\", which the behaviour of handle reaches"},
+        {without(standIn, ""), true,
+         "main.json: class handle: field behaviour: its behaviour Reacher uses the clip class \"standIn\", which the library does not hold"},
     };
     for (const auto& c : cases) {
         platform::Library lib;
         lib.registerBehaviour("Reacher", [](platform::ClipInit init) { return std::make_shared<platform::Clip>(std::move(init)); },
-                              platform::FixedNames().sound("beepClass").labels({"active"}).child("arm.hand", {"run"}));
+                              platform::FixedNames().sound("beepClass").clip("standIn").labels({"active"}).child("arm.hand", {"run"}));
         lib.loadString(std::string(R"({"clips": {)") + good + "," + c.clip + "}}", "main.json");
         if (c.withSound) lib.loadString(R"({"sounds": {"beepClass": {"durationMs": 5}}})", "sounds.json");
         platform::headless::RecordingAudio audio;

@@ -65,6 +65,14 @@ TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
              return std::string("copy/library/belts.json: class decadeBuckle: field labels: no label \"ununit\", which the behaviour "
                                 "of henshinbelt_decade goes to");
          }},
+        {"the class an empty legend slot's back is drawn as",
+         [](const fs::path& c) {
+             return replaceAfter(c / "library" / "belts_legend.json", "", R"("legendCardBackEmpty":)", R"("legendCardBackGone":)");
+         },
+         [](const fs::path&) {
+             return std::string("copy/library/belts_legend.json: class Symbol248_legend: field behaviour: its behaviour uses the "
+                                "clip class \"legendCardBackEmpty\", which the library does not hold");
+         }},
         {"the riser unit's rotating part renamed",
          [](const fs::path& c) {
              return replaceAfter(c / "library" / "units_kamenriser.json", R"("kamenriserunit_area":)", R"("name": "areaRotate")",
@@ -73,6 +81,15 @@ TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
          [](const fs::path&) {
              return std::string("copy/library/units_kamenriser.json: class kamenriserunit_area: field behaviour: class "
                                 "kamenriserunit_area places no child \"areaRotate\"");
+         }},
+        {"the riser unit's hand without its turn",
+         [](const fs::path& c) {
+             return replaceAfter(c / "library" / "units_kamenriser.json", R"("kamenriserHand":)", R"("labels": {"active": 2})",
+                                 R"("labels": {"turn": 2})");
+         },
+         [](const fs::path&) {
+             return std::string("copy/library/units_kamenriser.json: class kamenriserHand: field labels: no label \"active\", which "
+                                "the behaviour of kamenriserunit_area goes to");
          }},
         {"a byte that is not UTF-8 in a table",
          [](const fs::path& c) {
