@@ -94,8 +94,8 @@ std::string findProgram(const std::string& program) {
     return {};
 }
 
-// A WAV header is 44 bytes: a file no longer than that holds no voice.
-constexpr std::uintmax_t kWavHeaderBytes = 44;
+// A WAV header is 44 bytes: a file no longer than that holds no voice (a power cut may leave one).
+bool holdsAVoice(std::uintmax_t bytes) { return bytes > 44; }
 
 // Cuts the near-silence before the first and after the last sound, keeping a few ms at the end
 // so that the last sound fades out as spoken.
@@ -308,7 +308,7 @@ std::optional<std::filesystem::path> VoiceMaker::voiceFor(const std::string& sou
     // once, with one stat and no lock held; after that only a worker makes it.
     struct stat st {};
     bool regular = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    bool voice = regular && static_cast<std::uintmax_t>(st.st_size) > kWavHeaderBytes;
+    bool voice = regular && holdsAVoice(static_cast<std::uintmax_t>(st.st_size));
     std::lock_guard lock(mutex_);
     Entry& entry = states_.find(soundName)->second;  // entries are never erased
     if (voice && entry.state == State::Pending && !entry.remake) entry.state = State::Ready;
@@ -344,6 +344,10 @@ void VoiceMaker::prefetch(const std::vector<Wanted>& sounds) {
         queue_.push_back(sound.soundName);
     }
     wake_.notify_all();
+}
+
+void VoiceMaker::notifyIfIdle() {
+    if (queue_.empty() && busy_ == 0) idle_.notify_all();
 }
 
 void VoiceMaker::waitIdle() {
@@ -383,7 +387,7 @@ void VoiceMaker::work(bool sweep) {
         idle.run([this] { sweepParts(); });
         lock.lock();
         --busy_;
-        if (queue_.empty() && busy_ == 0) idle_.notify_all();
+        notifyIfIdle();
     }
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -393,7 +397,7 @@ void VoiceMaker::work(bool sweep) {
         Entry& entry = states_[name];  // entries are never erased, so the reference holds
         entry.queued = false;
         if (entry.state != State::Pending) {  // found on disk by voiceFor meanwhile
-            if (queue_.empty() && busy_ == 0) idle_.notify_all();
+            notifyIfIdle();
             continue;
         }
         Job job{name, entry.durationMs, entry.remake};
@@ -427,7 +431,7 @@ void VoiceMaker::work(bool sweep) {
         --busy_;
         // Found not to decode while it was being told of: made again now.
         if (entry.state == State::Pending && !stopping_) queueFirst(name);
-        if (queue_.empty() && busy_ == 0) idle_.notify_all();
+        notifyIfIdle();
     }
 }
 
@@ -461,7 +465,7 @@ VoiceMaker::Made VoiceMaker::produce(const Job& job) {
                     " stands where a voice belongs; its sound plays as a tone";
         return made;
     }
-    bool remake = job.remake || (there && static_cast<std::uintmax_t>(st.st_size) <= kWavHeaderBytes);
+    bool remake = job.remake || (there && !holdsAVoice(static_cast<std::uintmax_t>(st.st_size)));
     if (there && !remake) {
         made.ok = true;  // made by an earlier start
         return made;
@@ -563,7 +567,7 @@ bool VoiceMaker::speak(const std::string& words, int rate, const std::filesystem
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     std::error_code ec;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::file_size(out, ec) > kWavHeaderBytes && !ec;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && holdsAVoice(std::filesystem::file_size(out, ec)) && !ec;
 }
 
 }  // namespace platform::sdl

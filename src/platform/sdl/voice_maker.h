@@ -122,6 +122,8 @@ private:
     bool speak(const std::string& words, int rate, const std::filesystem::path& out);
     [[nodiscard]] std::filesystem::path fileOf(const std::string& soundName, int64_t durationMs) const;
     void queueFirst(const std::string& soundName);
+    // Wakes waitIdle when nothing is queued or under way; mutex_ held.
+    void notifyIfIdle();
     void tell(const std::string& soundName, const std::filesystem::path& file);
 
     std::filesystem::path folder_;
