@@ -36,8 +36,18 @@ belts::BeltHolder& holderOf(const platform::DisplayObject& clip) {
 
 }  // namespace
 
+// What the chooser reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct ItemChooser::Names {
+    static constexpr std::string_view kButtonClose = "buttonClose";
+    static constexpr std::string_view kKamenriserStartSound = "kamenriserStartSound";
+    static constexpr std::string_view kKtouch21StartSound = "ktouch21StartSound";
+    static constexpr std::string_view kKtouchStartSound = "ktouchStartSound";
+    static constexpr std::string_view kRidebookStartSound = "ridebookStartSound";
+    static constexpr std::array kSounds{kKamenriserStartSound, kKtouch21StartSound, kKtouchStartSound, kRidebookStartSound};
+};
+
 ItemChooser::ItemChooser(platform::ClipInit init) : Clip(std::move(init)) {
-    expectChild("buttonClose");
+    expectChild(Names::kButtonClose);
     expectChild("menuItemLegendMagnum");
     expectChild("menuItemRidebook");
     for (const auto& b : beltChoices) expectChild(b.button);
@@ -48,22 +58,15 @@ ItemChooser::ItemChooser(platform::ClipInit init) : Clip(std::move(init)) {
     onFrame("legendwp", [this] { enterWeapon(); });
 }
 
-// What the chooser reaches by fixed names, in one place: its code and its fixedNames() read these.
-struct ItemChooser::Names {
-    static constexpr std::string_view kKamenriserStartSound = "kamenriserStartSound";
-    static constexpr std::string_view kKtouch21StartSound = "ktouch21StartSound";
-    static constexpr std::string_view kKtouchStartSound = "ktouchStartSound";
-    static constexpr std::string_view kRidebookStartSound = "ridebookStartSound";
-    static constexpr std::array kSounds{kKamenriserStartSound, kKtouch21StartSound, kKtouchStartSound, kRidebookStartSound};
-};
-
 platform::FixedNames ItemChooser::fixedNames() {
     platform::FixedNames names;
-    return root::addCommonSounds(names, Names::kSounds);
+    return root::addCommonSounds(names, Names::kSounds).child(Names::kButtonClose);
 }
 
+platform::DisplayObject* ItemChooser::closeControl() const { return getChildByName(Names::kButtonClose); }
+
 void ItemChooser::wireClose() {
-    auto& close = child<platform::DisplayObject>("buttonClose");
+    auto& close = child<platform::DisplayObject>(Names::kButtonClose);
     if (wiredClose_.lock().get() == &close) return;
     wiredClose_ = close.weak_from_this();
     close.onTap([this](platform::PointerEvent&) { gotoAndStop("none"); });

@@ -16,6 +16,8 @@ public:
     explicit ItemChooser(platform::ClipInit init);
     // What its behaviour reaches by fixed names, checked when the library is validated.
     static platform::FixedNames fixedNames();
+    // The close button while a page is open; null while the chooser is closed.
+    [[nodiscard]] platform::DisplayObject* closeControl() const;
 
     // Forgets the loaded card and the unit, stores the belt and swaps in its belt clip.
     void selectHenshinBelt(const std::string& belt);

@@ -8,20 +8,23 @@ namespace menus {
 // What the panel reaches by fixed names, in one place: its code and its fixedNames() read these.
 struct MenuPanel::Names {
     static constexpr std::string_view kNone = "none";
+    static constexpr std::string_view kOkButton = "okButton";
 };
 
 MenuPanel::MenuPanel(platform::ClipInit init) : Clip(std::move(init)) {
-    expectChild("okButton");
+    expectChild(Names::kOkButton);
     expectChild("menuBase");
     onFrame("active", [this] { enterActive(); });
 }
 
-platform::FixedNames MenuPanel::fixedNames() { return platform::FixedNames().labels({Names::kNone}); }
+platform::FixedNames MenuPanel::fixedNames() { return platform::FixedNames().labels({Names::kNone}).child(Names::kOkButton); }
 
 MenuBase* MenuPanel::menuBase() const { return dynamic_cast<MenuBase*>(getChildByName("menuBase")); }
 
+platform::DisplayObject* MenuPanel::closeControl() const { return getChildByName(Names::kOkButton); }
+
 void MenuPanel::enterActive() {
-    child<platform::DisplayObject>("okButton").onTap([this](platform::PointerEvent&) { okTapped(); });
+    child<platform::DisplayObject>(Names::kOkButton).onTap([this](platform::PointerEvent&) { okTapped(); });
 }
 
 void MenuPanel::okTapped() { gotoAndStop(Names::kNone); }

@@ -17,6 +17,8 @@ public:
 
     // The menu base while the panel is open; null otherwise.
     [[nodiscard]] MenuBase* menuBase() const;
+    // The OK button, which closes the panel, while the panel is open; null otherwise.
+    [[nodiscard]] platform::DisplayObject* closeControl() const;
 
     AddCardForm addCardForm;  // the form of addCard installed last; empty until the first install
 

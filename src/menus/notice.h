@@ -10,6 +10,8 @@ public:
     explicit Notice(platform::ClipInit init);
     // What its behaviour reaches by fixed names, checked when the library is validated.
     static platform::FixedNames fixedNames();
+    // The close button while the notice is open; null otherwise.
+    [[nodiscard]] platform::DisplayObject* closeControl() const;
 
 private:
     struct Names;
