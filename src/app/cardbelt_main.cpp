@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/launch.h"
+#include "menus/open_panel.h"
 #include "platform/diagnostics.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
@@ -53,7 +54,8 @@ const char* const kUsage =
 void help() {
     std::cout << kUsage
               << "Opens the simulator in a window (mouse or first finger; L: legend screen, F11: full screen,\n"
-                 "Escape: quit) and prints the event log on standard output.\n"
+                 "Escape: closes the card menu, a chooser or the notice as its close control would, or quits\n"
+                 "when none is open) and prints the event log on standard output.\n"
                  "  --library <folder>     the asset library folder (default " CARDBELT_LIBRARY_DIR ")\n"
                  "  --root <class>         the class to start instead of AppRoot\n"
                  "  --quit-after <ms>      closes the window by itself after that long (0: after the first frame)\n"
@@ -162,7 +164,9 @@ int window(const Args& args) {
         return 1;
     }
     try {
-        win = std::make_unique<platform::sdl::Window>(stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, args.quitAfterMs});
+        // Escape closes the open panel, by a tap on its close control, before it quits.
+        win = std::make_unique<platform::sdl::Window>(stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, args.quitAfterMs,
+                                                                 [&stage] { return menus::closeTopPanel(stage); }});
     } catch (const std::exception& e) {
         say(e);
         return 1;

@@ -153,3 +153,114 @@ TEST_F(WindowTurns, ATurnSaysHowLongUntilTheNextTickIsDue) {
 }
 
 }  // namespace
+
+// Escape in the window on the shipped library, pushed as SDL key events: with a panel open it is
+// a tap on that panel's close control, so the log is the log of `tap <close control>` and the
+// program runs on; with none open it quits.
+#include "app/launch.h"
+#include "app/scenario.h"
+#include "menus/open_panel.h"
+
+namespace {
+
+// The application started as cardbelt-run starts it, with a script's commands run.
+struct AppRun {
+    AppRun(const platform::Library& library, const std::string& script) : stage(library, audio, http) {
+        http.attach(stage);
+        stage.setObserver(&log);
+        stage.start("AppRoot");
+        app::runScript(app::parseScript(script, "setup"), stage, http);
+    }
+    platform::SilentAudio audio;
+    platform::headless::ScriptedHttp http;
+    platform::headless::LineLog log;
+    platform::Stage stage;
+};
+
+// A key going down, or (`repeat`) the repeat of a held key.
+void pushKey(SDL_Keycode key, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+constexpr const char* kMain = "wait 3500\ntap playButton\nwait 500\n";
+constexpr const char* kOpenBelt = "tap areaHenshinBelt.menuChildItem.ridecard.henshinBelt.buttonLeftOver\nwait 1000\n";
+
+TEST(WindowKeys, EscapeTapsTheTopmostOpenPanelsCloseControlAndQuitsWhenNoneIsOpen) {
+    sdltest::useHeadlessDrivers();
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler graphicsLibrariesLeak;
+#endif
+    platform::Library library;
+    app::loadLibrary(library, CARDBELT_LIBRARY_DIR);
+    struct Case {
+        const char* what;
+        std::string open;
+        std::vector<std::string> closes;  // what each Escape taps, in order, before one quits
+    };
+    const std::string main = kMain;
+    const std::vector<Case> cases{
+        {"the splash screen", "wait 500\n", {}},
+        {"the main screen", main, {}},
+        {"the card menu", main + kOpenBelt + "tap areaHenshinBelt.menuChildItem.ridecard.selectCard.activeButton\nwait 50\n",
+         {"areaMenuList.okButton"}},
+        {"the card menu on the legend screen", main + "legend\nwait 3000\ntap iconCardLegend.activeButton\nwait 50\n",
+         {"areaMenuList.okButton"}},
+        {"the belt chooser", main + "tap iconBelt.activeButton\nwait 500\n", {"areaChangeItem.buttonClose"}},
+        {"the unit chooser",
+         main + "tap iconBelt.activeButton\ntap areaChangeItem.menuItemDiend\nwait 100\n"
+                "tap areaHenshinBelt.menuChildItem.ridecard.selectUnit.activeButton\nwait 500\n",
+         {"areaChangeItem.buttonClose"}},
+        {"the weapon chooser", main + "tap displayLegendWeapon.activeButton\nwait 500\n", {"areaChangeItem.buttonClose"}},
+        {"the notice", main + "tap iconNoti.activeButton\nwait 500\n", {"areaNoti.buttonClose"}},
+        // A tap by path reaches the notice's icon under the chooser: the notice, on top, goes first.
+        {"the notice over the belt chooser", main + "tap iconBelt.activeButton\ntap iconNoti.activeButton\nwait 500\n",
+         {"areaNoti.buttonClose", "areaChangeItem.buttonClose"}},
+    };
+    for (const auto& c : cases) {
+        // The same run with each close control tapped by path, a second apart.
+        std::string tapped = c.open;
+        for (const auto& close : c.closes) tapped += "tap " + close + "\nwait 1000\n";
+        AppRun byPath(library, tapped);
+
+        AppRun byKey(library, c.open);
+        platform::sdl::Window window(byKey.stage, {"cardbelt", CARDBELT_FONT, std::nullopt,
+                                                   [&] { return menus::closeTopPanel(byKey.stage); }});
+        int64_t ms = 0;
+        for (const auto& close : c.closes) {
+            ASSERT_NE(app::resolvePath(byKey.stage, close), nullptr) << c.what << ": " << close << " is open";
+            pushKey(SDLK_ESCAPE);
+            pushKey(SDLK_ESCAPE, true);  // held: the repeat neither closes another nor quits
+            window.turn(nullptr, ms * 1000);  // the run up to now, then the keys
+            EXPECT_TRUE(window.running()) << c.what << ": " << close;
+            EXPECT_EQ(app::resolvePath(byKey.stage, close), nullptr) << c.what << ": " << close << " is closed";
+            ms += 1000;
+        }
+        window.turn(nullptr, ms * 1000);
+        EXPECT_EQ(byKey.log.lines, byPath.log.lines) << c.what;
+        const size_t lines = byKey.log.lines.size();
+        pushKey(SDLK_ESCAPE);
+        window.turn(nullptr, ms * 1000);
+        EXPECT_FALSE(window.running()) << c.what << ": with nothing open Escape quits";
+        EXPECT_EQ(byKey.log.lines.size(), lines) << c.what << ": and taps nothing";
+    }
+
+    // An open panel whose close control takes no tap stays open, and Escape does nothing.
+    AppRun run(library, cases[2].open);
+    platform::sdl::Window window(run.stage, {"cardbelt", CARDBELT_FONT, std::nullopt, [&] { return menus::closeTopPanel(run.stage); }});
+    auto* ok = app::resolvePath(run.stage, "areaMenuList.okButton");
+    ASSERT_NE(ok, nullptr);
+    ok->mouseEnabled = false;
+    const size_t lines = run.log.lines.size();
+    pushKey(SDLK_ESCAPE);
+    window.turn(nullptr, 0);
+    EXPECT_TRUE(window.running());
+    EXPECT_EQ(app::resolvePath(run.stage, "areaMenuList.okButton"), ok);
+    EXPECT_EQ(run.log.lines.size(), lines);
+}
+
+}  // namespace

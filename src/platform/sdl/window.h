@@ -1,7 +1,8 @@
 #pragma once
 // The window holding the stage: scaled to fit and letterboxed, F11 toggles full screen, mouse
 // and the first finger of a touch give the stage's press, move and release in stage coordinates,
-// L moves the root to its legend screen, Escape quits. Each turn of the loop hands HTTP answers
+// L moves the root to its legend screen, Escape is offered to the application first and quits
+// when the application leaves it. Each turn of the loop hands HTTP answers
 // to the stage, runs the stage up to the real time since the loop began and handles input; it
 // draws only when what the stage draws has changed or the window was resized, exposed or put
 // in or out of full screen, then sleeps until the next event or the next thing the stage has
@@ -9,6 +10,7 @@
 // renderer into plain memory rather than through a GL context nobody sees.
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,6 +43,9 @@ struct WindowOptions {
     std::string fontPath;
     // Close by itself after this long, 0 after the first frame; none: run until closed.
     std::optional<int64_t> quitAfterMs;
+    // Escape is handed to this first, inside the loop's turn; returning true keeps the window
+    // open. With none, or when it returns false, Escape closes the window.
+    std::function<bool()> onEscape = {};
 };
 
 class Window {
@@ -51,7 +56,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Runs until the window is closed, Escape is pressed or quitAfterMs has passed.
+    // Runs until the window is closed, Escape is pressed and left to the window, or quitAfterMs
+    // has passed.
     void run(CurlHttp& http);
     // One turn of the loop at `elapsedUs` since the loop began (the stage's time is then its time
     // at the first turn plus that): answers from `http` (may be null), the stage run up to then,
