@@ -70,11 +70,24 @@ def dim(colour):
 NUMBER, DIGIT_W = 34, 22
 
 
+def mid(colour):
+    """Half way between the dark crest's fill and the lit one."""
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02x%02x%02x" % ((r + r // 4 + 16) // 2, (g + g // 4 + 16) // 2, (b + b // 4 + 16) // 2)
+
+
+def crest_mark(size, emblem, number):
+    """The mark in the middle of a crest, and where its number stands on it."""
+    inner = size * (0.23 if number else 0.3)
+    mark = (ellipse if emblem % 2 else rect)(inner, inner, size - 2 * inner, size - 2 * inner)
+    w = DIGIT_W * len(str(number)) if number else 0
+    return mark, ((size - w) // 2, (size - 40) // 2, w + 4, 40)
+
+
 def crest(colour, size, emblem, number=None):
     """A crest: dark on "none" (frame 1), lit with a white rim on "active" (frame 2). A crest of the
     row carries its place in the row on its mark, light on the dark mark, dark on the lit one."""
-    inner = size * (0.23 if number else 0.3)
-    mark = (ellipse if emblem % 2 else rect)(inner, inner, size - 2 * inner, size - 2 * inner)
+    mark, at = crest_mark(size, emblem, number)
     dark_mark = dict(mark, fill=dim(dim(colour)), frames=[1, 1])
     lit_mark = dict(mark, fill="#ffffff", frames=[2, 2])
     draw = [ellipse(0, 0, size, size, fill=dim(colour), stroke="#8890a0", frames=[1, 1]),
@@ -82,11 +95,24 @@ def crest(colour, size, emblem, number=None):
             ellipse(0, 0, size, size, fill=colour, stroke="#ffffff", frames=[2, 2]),
             dark_mark, lit_mark]
     if number:
-        w = DIGIT_W * len(str(number))
-        at = ((size - w) // 2, (size - 40) // 2, w + 4, 40)
         draw += [text(*at, str(number), NUMBER, "#f0f4f8", frames=[1, 1]),
                  text(*at, str(number), NUMBER, "#101216", frames=[2, 2])]
     return {"frames": 2, "labels": {"none": 1, "active": 2}, "stops": [1, 2], "draw": draw}
+
+
+# The ring of a crest the row has taken: the colour of "in" on the belt's slots.
+TAKEN = "#50e088"
+
+
+def taken_crest(colour, size, emblem, number):
+    """A crest of the row once taken, while it is not lit: its colour half lit inside a green ring,
+    its place on its mark. The panel draws it so, since it takes no tap until the row is emptied;
+    the ring lies where the lit crest's glow does, around the same middle."""
+    mark, at = crest_mark(size, emblem, number)
+    return {"draw": [ellipse(-8, -8, size + 16, size + 16, fill=TAKEN),
+                     ellipse(0, 0, size, size, fill=mid(colour), stroke="#ffffff"),
+                     dict(mark, fill=dim(dim(colour))),
+                     text(*at, str(number), NUMBER, "#f0f4f8")]}
 
 
 def button(words, width, fill):
@@ -157,19 +183,26 @@ def main():
         for i, (word, lit) in enumerate(row):
             cls = "ktouchCrest_" + word
             clips[cls] = crest(lit, CREST, i, i + 1)
+            clips["ktouchCrestTaken_" + word] = taken_crest(lit, CREST, i, i + 1)
             x = CREST_X + (i % PER_ROW) * CREST_STEP
             y = CREST_ROWS_Y[i // PER_ROW]
             children.append(child("menuItem" + word[0].upper() + word[1:], cls, x, y))
         children += side
         # The line says what a tap does in the panel's state. The panel stays on its one frame:
-        # its behaviour draws it as one of the two stand-ins below (the same plate, another line)
+        # its behaviour draws it as one of the stand-ins below (the same plate, another line)
+        # while the row has progress (naming the crest that comes next), once the row is complete,
         # while the row is broken by a crest out of order, and while it is transformed.
         def plate(words, fill="#d8dee8"):
             return [rect(0, 0, PANEL_W, PANEL_H, fill="#14161c", stroke=colour),
                     rect(4, 4, PANEL_W - 8, PANEL_H - 8, stroke="#40444c"),
                     text(*HINT_AT, 16 * len(words), 32, words, 24, fill)]
-        clips[name] = {"draw": plate("tap the crests 1 to %d in order, then the big crest" % len(row)),
+        last = len(row)
+        clips[name] = {"draw": plate("tap the crests 1 to %d in order, then the big crest" % last),
                        "children": children}
+        for k in range(2, last):
+            clips[name + "Next%d" % k] = {"draw": plate("tap crest %d next, then on to crest %d and the big crest" % (k, last))}
+        clips[name + "Next%d" % last] = {"draw": plate("tap crest %d next, then the big crest" % last)}
+        clips[name + "RowComplete"] = {"draw": plate("the row is complete: tap the big crest now", TAKEN)}
         clips[name + "RowBroken"] = {"draw": plate("out of order: start again from crest 1", "#ffc040")}
         clips[name + "Transformed"] = {"draw": plate(transformed)}
 

@@ -11,6 +11,7 @@
 namespace belts {
 
 class BeltFace;
+class CardSlotClip;
 
 class BeltClip : public platform::Clip {
 public:
@@ -46,6 +47,10 @@ protected:
     static platform::FixedNames fixedNames(std::initializer_list<std::string_view> cardIconLabels);
     // The end of every family's attach: the card icon goes to "none" and the unit is in the belt.
     void unitAttached();
+    // The attach of every unit but the Kamen Riser forgets the loaded card. Both slots keep their
+    // card clips and the card-kind animation holder its animation, at their frames, but none of
+    // them is drawn: the slots draw their placeholders, the holder its empty animation.
+    void forgetCardOnAttach(CardSlotClip& one, CardSlotClip& other);
 };
 
 }  // namespace belts

@@ -55,12 +55,7 @@ void DecadeBeltClip::reloadCard(const std::string& card) {
 void DecadeBeltClip::setUnitToBelt() {
     descendant<platform::Clip>(Names::kBuckle).gotoAndPlay(Names::kUnit);
     henshinBelt().setUnitToBelt();
-    if (rider(*this).unitName != "kamenriser") {
-        root::appRoot(*this).clearDataCardLeft();
-        // The belt has forgotten its card: the slots keep their clips but draw none.
-        uprightSlot().letGoOfCard();
-        horizontalSlot().letGoOfCard();
-    }
+    if (rider(*this).unitName != "kamenriser") forgetCardOnAttach(uprightSlot(), horizontalSlot());
     unitAttached();
 }
 

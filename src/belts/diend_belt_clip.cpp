@@ -53,12 +53,7 @@ void DiendBeltClip::setUnitToBelt() {
     areaDriverBelt().gotoAndPlay(Names::kUnit);
     face.setUnitToBelt();
     changePositionUnit();
-    if (rider(*this).unitName != "kamenriser") {
-        root::appRoot(*this).clearDataCardLeft();
-        // The belt has forgotten its card: the slots keep their clips but draw none.
-        overSlot().letGoOfCard();
-        innerSlot().letGoOfCard();
-    }
+    if (rider(*this).unitName != "kamenriser") forgetCardOnAttach(overSlot(), innerSlot());
     for (std::string_view handle : Names::kHandles) descendant<platform::Clip>(handle).gotoAndPlay(Names::kActive);
     unitAttached();
 }

@@ -13,6 +13,7 @@ void setInput(platform::DisplayObject& object, bool on) {
 
 LedHolder::LedHolder(platform::ClipInit init, std::string prefix) : Clip(std::move(init)), prefix_(std::move(prefix)) {
     expectChild("itemSentai");
+    if (const platform::Clip* first = onShow()) blank_ = &first->clipClass();
     onFrame(1, [this] { stop(); });
 }
 
@@ -22,6 +23,10 @@ void LedHolder::itemReload(const std::string& name) {
 
 platform::Clip* LedHolder::onShow() const {
     return dynamic_cast<platform::Clip*>(child<platform::Container>("itemSentai").getChildAt(0));
+}
+
+void LedHolder::drawBlank() {
+    if (platform::Clip* clip = onShow(); clip && blank_ && &clip->clipClass() != blank_) clip->drawAs(blank_);
 }
 
 KtouchCardSlot::KtouchCardSlot(platform::ClipInit init) : CardSlotClip(std::move(init)) {

@@ -20,12 +20,16 @@ public:
     void itemReload(const std::string& name);
     // The clip on show (first child of itemSentai), or null.
     [[nodiscard]] platform::Clip* onShow() const;
+    // The clip on show stays, but is drawn as the clip the holder held before its first swap (the
+    // blank display) until the next swap replaces it.
+    void drawBlank();
 
     static constexpr const char* kPanelPrefix = "ktouchled_";
     static constexpr const char* kLedPrefix = "ledanimation_";
 
 private:
     std::string prefix_;
+    const platform::ClipClass* blank_ = nullptr;  // the class itemSentai first held
 };
 
 // Symbol248_ktouch: the unit body's card slot. Still on frames 1 and 5; "active" is the run that

@@ -137,12 +137,15 @@ const PanelStyle& PanelStyle::byClass(const std::string& className) {
 
 // ---------------------------------------------------------------- the panel
 
-// The labels of the crests and the plates the panel is drawn as while its row is broken and while
-// it is transformed (the classes of its own name followed by these), in one place: the panel's code
-// and its fixedNames() read these.
+// The labels of the crests, the plates the panel is drawn as in the states of its line (the classes
+// of its own name followed by these; "Next" by the place of the crest that comes next) and the
+// classes its crests are drawn as once taken (this prefix followed by the crest's word), in one
+// place: the panel's code and its fixedNames() read these.
 struct LedTouchPanel::Names {
     static constexpr std::string_view kNone = "none", kActive = "active";
     static constexpr std::string_view kRowBroken = "RowBroken", kTransformed = "Transformed";
+    static constexpr std::string_view kNext = "Next", kRowComplete = "RowComplete";
+    static constexpr std::string_view kTakenCrest = "ktouchCrestTaken_";
 };
 
 LedTouchPanel::LedTouchPanel(platform::ClipInit init, const PanelStyle& style) : Clip(std::move(init)), style_(style) {
@@ -159,7 +162,10 @@ platform::FixedNames LedTouchPanel::fixedNames(const PanelStyle& style) {
     for (const CrestRow& crest : style.row) names.child(crest.crest, {Names::kNone, Names::kActive});
     if (style.outside) names.child(style.outside->crest, {Names::kNone, Names::kActive});
     const std::string& panel = style.className;
-    return names.clip(panel + std::string(Names::kRowBroken)).clip(panel + std::string(Names::kTransformed));
+    names.clip(panel + std::string(Names::kRowBroken)).clip(panel + std::string(Names::kTransformed));
+    for (const CrestRow& crest : style.row) names.clip(std::string(Names::kTakenCrest) + crest.word);
+    for (size_t next = 2; next <= style.row.size(); ++next) names.clip(panel + std::string(Names::kNext) + std::to_string(next));
+    return names.clip(panel + std::string(Names::kRowComplete));
 }
 
 LedHolder& LedTouchPanel::areaLed() const { return child<LedHolder>("areaLed"); }
@@ -244,20 +250,43 @@ void LedTouchPanel::enableAllButton() {
 }
 
 void LedTouchPanel::checkSequence() {
-    if (isRowPrefix(inputSequence, correctSequence)) {
-        showLine({});
-        return;
+    rowBroken_ = !isRowPrefix(inputSequence, correctSequence);
+    if (rowBroken_) {
+        enableAllButton();
+        inputSequence = "";
+        clearAllLed();
     }
-    enableAllButton();
-    inputSequence = "";
-    clearAllLed();
-    showLine(Names::kRowBroken);
+    showState();
 }
 
-void LedTouchPanel::showLine(std::string_view plate) {
+size_t LedTouchPanel::crestsTaken() const {
+    // The row's words joined up to the input: the crests accepted, when they make it up exactly.
+    std::string joined;
+    size_t taken = 0;
+    while (taken < style_.row.size() && joined.size() < inputSequence.size()) joined += style_.row[taken++].word;
+    return joined == inputSequence ? taken : 0;
+}
+
+const platform::ClipClass* LedTouchPanel::standIn(const std::string& className) const {
+    return stage().library().clipClass(className);
+}
+
+void LedTouchPanel::showState() {
+    // Transformed, every crest takes taps again: none is drawn as taken.
+    const size_t taken = isHenshin ? 0 : crestsTaken();
+    for (size_t i = 0; i < style_.row.size(); ++i)
+        if (platform::Clip* crest = crestChild(style_.row[i].crest)) {
+            const bool drawnTaken = i < taken && crest->currentLabel() != Names::kActive;
+            crest->drawAs(drawnTaken ? standIn(std::string(Names::kTakenCrest) + style_.row[i].word) : nullptr);
+        }
     // The panel stays on its one frame: the plate of the state stands in for its own drawing, under
-    // its crests and buttons.
-    drawAs(plate.empty() ? nullptr : stage().library().clipClass(className() + std::string(plate)), true);
+    // its crests and buttons; the row not begun has the panel's own line.
+    std::string plate;
+    if (isHenshin) plate = Names::kTransformed;
+    else if (rowBroken_) plate = Names::kRowBroken;
+    else if (taken == style_.row.size()) plate = Names::kRowComplete;
+    else if (taken > 0) plate = std::string(Names::kNext) + std::to_string(taken + 1);
+    drawAs(plate.empty() ? nullptr : standIn(className() + plate), true);
 }
 
 void LedTouchPanel::handleSelect(const std::string& name) {
@@ -287,7 +316,10 @@ void LedTouchPanel::selectWhileEntering(const CrestRow& row, platform::Clip& cre
     }
     const bool darkAtTapEnd = style_.lights == PanelStyle::Lights::OneAtATimeDarkAtTapEnd;
     belts::playThen(*this, sound(kTap), [this, darkAtTapEnd] {
-        if (darkAtTapEnd) clearAllLed();
+        if (darkAtTapEnd) {
+            clearAllLed();
+            showState();
+        }
         // The name voice of the crest selected last, which may be a later one than this chain's.
         belts::playThen(*this, soundNameTap, [this] { completionTest(); });
         belts::playThen(*this, sound(kTapEnd));
@@ -313,6 +345,7 @@ void LedTouchPanel::completionTest() {
         return;
     if (!style_.loopLed.empty()) {
         clearAllLed();
+        showState();
         areaLed().itemReload(style_.loopLed);
     }
     if (auto loop = sound(style_.loopSound)) loopSoundChannel = loop->play(0, kLoopRepeats);
@@ -326,6 +359,7 @@ void LedTouchPanel::onTransformClick() {
 void LedTouchPanel::actAsCrest() {
     clearAllLed();
     child<platform::Clip>(style_.outside->crest).gotoAndStop(Names::kActive);
+    showState();
     soundNameFinalTap = sound(style_.outside->finalVoice);
     const platform::SoundPtr voice = sound(style_.outside->nameVoice);
     playTapVoices([voice] { return voice; });
@@ -338,9 +372,9 @@ void LedTouchPanel::transform() {
         loopSoundChannel = {};
     }
     isHenshin = true;
-    showLine(Names::kTransformed);
     clearAllLed();
     enableAllButton();
+    showState();
     if (!isHenshinAnimation) {
         isHenshinAnimation = true;
         auto& root = root::appRoot(*this);
@@ -403,10 +437,13 @@ void LedTouchPanel::onSummonClick() {
 void LedTouchPanel::onBackClick() {
     if (!isHenshin) return;
     isHenshin = false;
-    showLine({});
     stage().stopAll();
     inputSequence = "";
     clearAllLed();
+    showState();
+    // The LED display keeps its clip, but shows nothing of the transformation while the row is
+    // asked for again: the next transformation's LED replaces it.
+    areaLed().drawBlank();
     if (!style_.backSound.empty()) belts::playThen(*this, sound(style_.backSound));
 }
 

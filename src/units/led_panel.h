@@ -3,8 +3,11 @@
 // ktouchled_completediendcard: a row of crests tapped or swept in order, a standby loop once the
 // row is complete, the transformation, summons and (on two panels) the back button. One behaviour;
 // each panel's crest table and its differences are data (PanelStyle). The panel's line says what a
-// tap does: the row to tap, or, drawn as a plate of its own, the row broken by a crest out of order
-// (until a crest is accepted again) and the panel transformed (until the back button).
+// tap does: the row to tap, or, drawn as a plate of its own, the crest that comes next while the
+// row has progress, the big crest once it is complete, the row broken by a crest out of order
+// (until a crest is accepted again) and the panel transformed (until the back button). Every crest
+// the row has taken and that is not lit is drawn as taken, since it takes no tap until the row is
+// emptied.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,12 +131,16 @@ private:
     void playTapVoices(const std::function<platform::SoundPtr()>& nameVoice, std::function<void()> afterName = {});
     platform::Clip* crestChild(const std::string& name) const;
     [[nodiscard]] bool takesInput(const std::string& crest) const;
-    void light(const std::string& crest);
-    void showLine(std::string_view plate);  // empty: the row's own line
+    // The drawing of the state: the plate with the panel's line, and the crests taken. Nothing
+    // else sees it (frames, input and dumps stay as they are).
+    void showState();
+    [[nodiscard]] size_t crestsTaken() const;
+    [[nodiscard]] const platform::ClipClass* standIn(const std::string& className) const;
     platform::SoundPtr sound(const std::string& name) const { return sounds_[name]; }
 
     const PanelStyle& style_;
     belts::SoundSet sounds_;
+    bool rowBroken_ = false;  // a crest out of order emptied the row, and none has been accepted since
 };
 
 }  // namespace units

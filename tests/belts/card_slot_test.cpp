@@ -3,9 +3,11 @@
 // or pushed looks as an empty one does.
 #include <gtest/gtest.h>
 
+#include "belts/belt_face.h"
 #include "belts/decade_belt_clip.h"
 #include "belts/diend_belt_clip.h"
 #include "belts_world.h"
+#include "clips/area_animation_parrent.h"
 
 namespace belts_test {
 namespace {
@@ -52,14 +54,17 @@ TEST(CardSlots, AnEmptiedSlotKeepsItsCardButDrawsItAsItsPlaceholderUntilTheNextL
 // A belt that forgets its card draws it in none of its slots: clearing the belt (a take-out or the
 // next pick) lets go of the card in the slot it does not empty too, and so does attaching a unit
 // that forgets the loaded card (every unit but the Kamen Riser). The slots keep their frames.
+// Attaching such a unit also leaves the card-kind animation of the card in its holder, but draws
+// it as the empty animation: it shows no card's name once the slots draw none.
 TEST(CardSlots, ABeltThatForgetsItsCardDrawsItInNoSlot) {
     struct Case {
         const char* belt;
-        const char* unit;  // attached when not empty; else the belt is cleared
-        bool drawn;        // the cards are still drawn
+        const char* unit;     // attached when not empty; else the belt is cleared
+        bool drawn;           // the cards are still drawn
+        bool animationDrawn;  // and the card-kind animation
     } cases[] = {
-        {"decade", "", false}, {"decade", "ktouch", false}, {"decade", "kamenriser", true},
-        {"diend", "", false},  {"diend", "ktouchdiend", false},
+        {"decade", "", false, true}, {"decade", "ktouch", false, false}, {"decade", "kamenriser", true, true},
+        {"diend", "", false, true},  {"diend", "ktouchdiend", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.belt) + " " + c.unit);
@@ -71,9 +76,14 @@ TEST(CardSlots, ABeltThatForgetsItsCardDrawsItInNoSlot) {
         else if (auto* diend = dynamic_cast<belts::DiendBeltClip*>(&w.belt()))
             slots = {&diend->overSlot(), &diend->innerSlot()};
         ASSERT_EQ(slots.size(), 2u);
+        auto& kind = w.belt().henshinBelt().areaAnimation();
         w.stage->event([&] {
             for (auto* slot : slots) slot->itemReload("kuuga");
+            kind.itemReload("kamenride");
         });
+        platform::Clip* animation = kind.content();
+        ASSERT_NE(animation, nullptr);
+        ASSERT_EQ(animation->className(), "animation_kamenride");
         std::vector<int> frames;
         for (auto* slot : slots) frames.push_back(slot->currentFrame());
         if (*c.unit) {
@@ -90,6 +100,9 @@ TEST(CardSlots, ABeltThatForgetsItsCardDrawsItInNoSlot) {
                 EXPECT_EQ(slots[i]->currentFrame(), frames[i]) << "attaching a unit moves no slot";
             }
         }
+        EXPECT_EQ(kind.content(), animation) << "the animation stays in its holder";
+        EXPECT_EQ(animation->drawnClass().name, c.animationDrawn ? "animation_kamenride" : "animation_none");
+        EXPECT_EQ(animation->drawsChildren(), c.animationDrawn) << "its logo and name are not drawn either";
     }
 }
 

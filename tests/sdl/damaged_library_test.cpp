@@ -73,6 +73,14 @@ TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
              return std::string("copy/library/belts_legend.json: class Symbol248_legend: field behaviour: its behaviour uses the "
                                 "clip class \"legendCardBackEmpty\", which the library does not hold");
          }},
+        {"the class a touch panel draws a taken crest as",
+         [](const fs::path& c) {
+             return replaceAfter(c / "library" / "units_ktouch.json", "", R"("ktouchCrestTaken_kuuga":)", R"("ktouchCrestTaken_gone":)");
+         },
+         [](const fs::path&) {
+             return std::string("copy/library/units_ktouch.json: class ktouchled_completecard: field behaviour: its behaviour uses "
+                                "the clip class \"ktouchCrestTaken_kuuga\", which the library does not hold");
+         }},
         {"the riser unit's rotating part renamed",
          [](const fs::path& c) {
              return replaceAfter(c / "library" / "units_kamenriser.json", R"("kamenriserunit_area":)", R"("name": "areaRotate")",

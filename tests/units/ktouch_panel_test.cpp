@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "units/ktouch_world.h"
@@ -61,11 +62,31 @@ protected:
         style = &w.panel().style();
     }
     const std::string& crest(size_t i) const { return style->row[i].crest; }
-    void tapRow(size_t from = 0) {
-        for (size_t i = from; i < style->row.size(); ++i) {
+    void tapRow(size_t from = 0, size_t to = SIZE_MAX) {
+        for (size_t i = from; i < std::min(to, style->row.size()); ++i) {
             ASSERT_TRUE(w.tap(crest(i))) << crest(i);
             w.stage->advanceMs(1600);
         }
+    }
+    // The panel's one line as drawn.
+    std::string line() {
+        auto& p = w.panel();
+        EXPECT_EQ(p.currentFrame(), 1) << "the panel stays on its frame";
+        Strings out;
+        for (const platform::Shape& s : p.drawnClass().shapes)
+            if (s.kind == platform::Shape::Kind::Text && s.shownOn(p.drawnFrame())) out.push_back(s.text);
+        return out.size() == 1 ? out[0] : "not one line";
+    }
+    // How each crest of the row is drawn: "taken" (as the class of its word a taken crest is drawn
+    // as), "lit" or "dark" (its own drawing on "active" or "none"), or the class it stands in for.
+    Strings drawnRow() {
+        Strings out;
+        for (const auto& r : style->row) {
+            const auto& c = w.panel().child<platform::Clip>(r.crest);
+            if (c.standIn()) out.push_back(c.drawnClass().name == "ktouchCrestTaken_" + r.word ? "taken" : c.drawnClass().name);
+            else out.push_back(c.currentLabel() == "active" ? "lit" : "dark");
+        }
+        return out;
     }
 };
 
@@ -86,26 +107,23 @@ TEST_P(EachPanel, TapsOutOfOrderEmptyTheRowAndTheBreakingCrestBeginsNoNewOne) {
     EXPECT_EQ(p.inputSequence, style->row[0].word);
 }
 
-// The panel's line follows its state: the row to tap, the row broken by a crest out of order
-// until a crest is accepted again, the transformed panel until the back button. The panel stays on
-// its one frame throughout, and nothing is set up again: the row keeps its crest and no start
-// sound plays.
+// The panel's line follows its state: the row to tap, the crest that comes next while the row
+// has progress, the big crest once it is complete, the row broken by a crest out of order until a
+// crest is accepted again, the transformed panel until the back button. The panel stays on its
+// one frame throughout, and nothing is set up again: the row keeps its crest and no start sound
+// plays.
 TEST_P(EachPanel, ItsLineSaysWhatATapDoesInEachState) {
     auto& p = w.panel();
-    auto line = [&] {
-        EXPECT_EQ(p.currentFrame(), 1) << "the panel stays on its frame";
-        Strings out;
-        for (const platform::Shape& s : p.drawnClass().shapes)
-            if (s.kind == platform::Shape::Kind::Text && s.shownOn(p.drawnFrame())) out.push_back(s.text);
-        return out.size() == 1 ? out[0] : "not one line";
-    };
-    const std::string row = "tap the crests 1 to " + std::to_string(style->row.size()) + " in order, then the big crest";
+    const std::string last = std::to_string(style->row.size());
+    const std::string row = "tap the crests 1 to " + last + " in order, then the big crest";
+    const std::string second = "tap crest 2 next, then on to crest " + last + " and the big crest";
+    const std::string complete = "the row is complete: tap the big crest now";
     const std::string broken = "out of order: start again from crest 1";
     const std::string transformed = style->backButton.empty() ? "tap a crest, then the big crest to summon it"
                                                               : "tap a crest, then summon it; back starts the row again";
     EXPECT_EQ(line(), row);
     w.tap(crest(0));
-    EXPECT_EQ(line(), row);
+    EXPECT_EQ(line(), second);
     w.tap(crest(2));
     EXPECT_EQ(line(), broken);
     w.tap(crest(1));
@@ -113,12 +131,18 @@ TEST_P(EachPanel, ItsLineSaysWhatATapDoesInEachState) {
     w.stage->advanceMs(3000);
     const size_t from = w.mark();
     w.tap(crest(0));
-    EXPECT_EQ(line(), row);
+    EXPECT_EQ(line(), second);
     EXPECT_EQ(p.inputSequence, style->row[0].word);
     EXPECT_FALSE(contains(w.plays(from), style->startSound)) << "the panel was set up again";
     w.stage->advanceMs(1600);
-    tapRow(1);
-    EXPECT_EQ(line(), row);
+    for (size_t i = 1; i + 1 < style->row.size(); ++i) {
+        tapRow(i, i + 1);
+        const std::string next = std::to_string(i + 2);
+        EXPECT_EQ(line(), i + 2 == style->row.size() ? "tap crest " + last + " next, then the big crest"
+                                                     : "tap crest " + next + " next, then on to crest " + last + " and the big crest");
+    }
+    tapRow(style->row.size() - 1);
+    EXPECT_EQ(line(), complete);
     w.tap(style->transformButton);
     EXPECT_EQ(line(), transformed);
     w.stage->advanceMs(8000);
@@ -130,6 +154,72 @@ TEST_P(EachPanel, ItsLineSaysWhatATapDoesInEachState) {
     EXPECT_EQ(line(), row);
     w.tap(crest(1));
     EXPECT_EQ(line(), broken);
+}
+
+// A crest the row has taken takes no tap until the row is emptied, and shows it: drawn as taken
+// whenever it is not lit, in every state, however its light went out (the next crest, the tap
+// sound's end, the big crest tapped too early, the completed row). Transformed, or once the row
+// is emptied, every crest takes taps again and none is drawn so. Back leaves the LED display its
+// clip, but drawn blank while the row is asked for again.
+TEST_P(EachPanel, EveryCrestTheRowHasTakenIsDrawnAsTakenUntilTheRowIsEmptied) {
+    auto& p = w.panel();
+    const size_t n = style->row.size();
+    // The row's first `taken` crests drawn as taken or lit, by their frames; the others as they are.
+    auto expectTaken = [&](size_t taken, const std::string& when) {
+        const Strings drawn = drawnRow();
+        for (size_t i = 0; i < n; ++i) {
+            const bool lit = p.child<platform::Clip>(crest(i)).currentLabel() == "active";
+            EXPECT_EQ(drawn[i], lit ? "lit" : i < taken ? "taken" : "dark") << when << ": crest " << i + 1;
+        }
+    };
+    expectTaken(0, "fresh");
+    tapRow(0, 3);
+    expectTaken(3, "after crests 1, 2 and 3");
+    EXPECT_EQ(line(), "tap crest 4 next, then on to crest " + std::to_string(n) + " and the big crest");
+    w.tap(style->transformButton);
+    w.stage->advanceMs(1600);
+    expectTaken(3, "after the big crest, early");
+    if (style->outside) {
+        const Strings drawn = drawnRow();
+        EXPECT_EQ(Strings(drawn.begin(), drawn.begin() + 3), (Strings{"taken", "taken", "taken"})) << "no crest is lit";
+    }
+    EXPECT_FALSE(w.tap(crest(0))) << "a taken crest takes no tap";
+    expectTaken(3, "crest 1 tapped again");
+    EXPECT_EQ(line(), "tap crest 4 next, then on to crest " + std::to_string(n) + " and the big crest");
+    tapRow(3);
+    w.stage->advanceMs(3000);
+    expectTaken(n, "the row complete");
+    const Strings complete = drawnRow();
+    EXPECT_EQ(std::count(complete.begin(), complete.end(), "lit"), style->lights == PanelStyle::Lights::OneAtATime ? 1 : 0)
+        << "only one panel keeps its last crest lit";
+
+    w.tap(style->transformButton);
+    w.stage->advanceMs(8000);
+    expectTaken(0, "transformed");
+    w.tap(crest(3));
+    expectTaken(0, "a crest picked, transformed");
+    EXPECT_EQ(drawnRow()[3], "lit");
+    w.tap(style->summonButton);
+    w.stage->advanceMs(6000);
+    if (style->backButton.empty()) return;
+    const std::string led = w.ledOnShow();
+    w.tap(style->backButton);
+    expectTaken(0, "back");
+    auto* display = p.areaLed().onShow();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->className(), led) << "the LED display keeps its clip";
+    EXPECT_EQ(display->drawnClass().name, "ledanimationEmpty") << "and draws nothing of the transformation";
+    tapRow(0, 2);
+    expectTaken(2, "the row again");
+    EXPECT_EQ(p.areaLed().onShow()->drawnClass().name, "ledanimationEmpty");
+    tapRow(2);
+    w.tap(style->transformButton);
+    EXPECT_EQ(p.areaLed().onShow()->drawnClass().name, "ledanimation_" + style->henshinLed) << "the next LED is drawn";
+    w.stage->advanceMs(8000);
+    w.tap(style->backButton);
+    tapRow(0, 2);
+    ASSERT_TRUE(w.tap(crest(3)));
+    expectTaken(0, "the row emptied by a crest out of order");
 }
 
 TEST_P(EachPanel, OneSweepOverTheRowCompletesItAndSweepingBackAddsNothing) {
