@@ -4,6 +4,7 @@
 
 #include "clips/symbol_reload.h"
 #include "platform/advert.h"
+#include "platform/errors.h"
 #include "platform/stage.h"
 #include "root/card_backs.h"
 #include "root/catalogue.h"
@@ -12,6 +13,17 @@
 #include "root/splash.h"
 
 namespace root {
+
+namespace {
+
+// A trace line of a failed step: its words, then the failure's whole message.
+std::string failureLine(std::string_view step, const std::exception& failure) {
+    std::string line(step);
+    line += platform::messageOf(failure);
+    return line;
+}
+
+}  // namespace
 
 AppRoot::AppRoot(platform::ClipInit init, std::shared_ptr<const RootTables> tables)
     : Clip(std::move(init)), tables_(std::move(tables)) {
@@ -78,7 +90,7 @@ void AppRoot::hookClickRippleGuarded() {
     try {
         hookClickRipple();
     } catch (const std::exception& e) {
-        stage().trace(std::string("Error Click Screen") + e.what());
+        stage().trace(failureLine("Error Click Screen", e));
     }
 }
 
@@ -244,7 +256,7 @@ void AppRoot::onClickStage(platform::PointerEvent& tap) {
         });
         it->removal.start();
     } catch (const std::exception& e) {
-        stage().trace(std::string("Error onClickStage") + e.what());
+        stage().trace(failureLine("Error onClickStage", e));
     }
 }
 
@@ -252,7 +264,7 @@ void AppRoot::removeClickScreenSymbol(platform::DisplayObject& ripple) {
     try {
         removeChild(ripple);
     } catch (const std::exception& e) {
-        stage().trace(std::string("Error onClickStage") + e.what());
+        stage().trace(failureLine("Error onClickStage", e));
     }
 }
 
