@@ -99,6 +99,40 @@ TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
              return std::string("copy/library/units_kamenriser.json: class kamenriserHand: field labels: no label \"active\", which "
                                 "the behaviour of kamenriserunit_area goes to");
          }},
+        // The root's own children, on the start screen, the main and legend screens and the legend
+        // screen, and a label it sends one to.
+        {"the root's zoom toggle renamed",
+         [](const fs::path& c) { return replaceAfter(c / "library" / "root.json", "", R"("name": "ktouchZoom")", R"("name": "ktouchZoomGone")"); },
+         [](const fs::path&) {
+             return std::string("copy/library/root.json: class AppRoot: field children: no child \"ktouchZoom\", which its behaviour reaches");
+         }},
+        {"the root's play button renamed",
+         [](const fs::path& c) { return replaceAfter(c / "library" / "root.json", "", R"("name": "playButton")", R"("name": "play")"); },
+         [](const fs::path&) {
+             return std::string("copy/library/root.json: class AppRoot: field children: no child \"playButton\", which its behaviour reaches");
+         }},
+        {"the root's belt holder renamed",
+         [](const fs::path& c) {
+             return replaceAfter(c / "library" / "root.json", "", R"("name": "areaHenshinBelt")", R"("name": "areaBelt")");
+         },
+         [](const fs::path&) {
+             return std::string("copy/library/root.json: class AppRoot: field children: no child \"areaHenshinBelt\", which its "
+                                "behaviour reaches");
+         }},
+        {"the label the root's network light shows a failed probe on",
+         [](const fs::path& c) { return replaceAfter(c / "library" / "root.json", R"("areaNetwork": {)", R"("active")", R"("lit")"); },
+         [](const fs::path&) {
+             return std::string("copy/library/root.json: class areaNetwork: field labels: no label \"active\", which the behaviour "
+                                "of AppRoot goes to");
+         }},
+        {"the label the legend driver's reset shuts a door on",
+         [](const fs::path& c) {
+             return replaceAfter(c / "library" / "belts_legend.json", R"("legendDoorRight": {)", R"("none")", R"("shut")");
+         },
+         [](const fs::path&) {
+             return std::string("copy/library/belts_legend.json: class legendDoorRight: field labels: no label \"none\", which the "
+                                "behaviour of Symbol1_legend goes to");
+         }},
         {"a byte that is not UTF-8 in a table",
          [](const fs::path& c) {
              std::string text = slurp(c / "tables" / "clips_forms.tsv");
