@@ -182,8 +182,7 @@ void runScript(const Script& script, platform::Stage& stage, platform::headless:
         };
         if (c.name == "tap") {
             auto& o = target();
-            // The event log is not the messages' sink: the word is made printable here.
-            if (!stage.tapOn(o)) stage.reportError("tap " + printable(c.args[0]) + ": the clip cannot take a tap");
+            if (!stage.tapOn(o)) stage.reportError("tap " + c.args[0] + ": the clip cannot take a tap");
         } else if (c.name == "tapat") {
             stage.press({c.x, c.y});
             stage.release({c.x, c.y});

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/printable.h"
 
 namespace platform {
 class Stage;
@@ -44,10 +43,6 @@ struct Script {
     std::string file;
     std::vector<Command> commands;
 };
-
-// A word from a script as the event log shows it. Messages (ScriptError included) hold the word
-// as it is: the programs' sink makes them printable when it says them.
-using platform::printable;
 
 // Numbers as scripts and options write them, decimal only. A whole number is digits alone, at
 // most `max`; a decimal number is digits with an optional leading '-' and one '.' between digits.

@@ -7,11 +7,24 @@
 
 namespace belts {
 
+// What every face reaches by fixed names, in one place: its code and its fixedNames() read these.
+struct BeltFace::Names {
+    static constexpr std::string_view kAreaDriver = "areaDriver";
+};
+
 BeltFace::BeltFace(platform::ClipInit init) : Clip(std::move(init)) {
-    for (const char* name : {"areaUnit", "areaDriver", "activeLeftButton", "activeRightButton"}) expectChild(name);
+    expectChild("areaUnit");
+    expectChild(Names::kAreaDriver);
+    for (const char* name : {"activeLeftButton", "activeRightButton"}) expectChild(name);
     (void)areaAnimation();
     onFrame(1, [this] { isActiveDecade = false; });
 }
+
+platform::FixedNames BeltFace::fixedNames(std::initializer_list<std::string_view> driverLabels) {
+    return platform::FixedNames().child(Names::kAreaDriver, driverLabels);
+}
+
+std::string BeltFace::inDriver(std::string_view part) { return platform::FixedNames::path({Names::kAreaDriver, part}); }
 
 BeltClip& BeltFace::beltClip() const {
     auto* belt = dynamic_cast<BeltClip*>(parent());
@@ -20,7 +33,7 @@ BeltClip& BeltFace::beltClip() const {
 }
 
 platform::Clip& BeltFace::areaUnit() const { return child<platform::Clip>("areaUnit"); }
-platform::Clip& BeltFace::areaDriver() const { return child<platform::Clip>("areaDriver"); }
+platform::Clip& BeltFace::areaDriver() const { return child<platform::Clip>(Names::kAreaDriver); }
 clips::areaAnimation_parrent& BeltFace::areaAnimation() const { return child<clips::areaAnimation_parrent>("areaAnimation"); }
 platform::Clip& BeltFace::activeLeftButton() const { return child<platform::Clip>("activeLeftButton"); }
 platform::Clip& BeltFace::activeRightButton() const { return child<platform::Clip>("activeRightButton"); }

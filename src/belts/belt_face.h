@@ -2,11 +2,11 @@
 // What every belt face shares: the unit holder `areaUnit` and its hand-off, the card-kind animation
 // holder `areaAnimation`, the buckle or gun `areaDriver`, the two handles, and the open flag
 // `isActiveDecade` (false when the face is first shown).
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "platform/clip.h"
-#include "root/services.h"
 
 namespace clips {
 class areaAnimation_parrent;
@@ -16,9 +16,12 @@ namespace belts {
 
 class BeltClip;
 
-class BeltFace : public platform::Clip, public root::FaceOpenFlag {
+class BeltFace : public platform::Clip {
 public:
     explicit BeltFace(platform::ClipInit init);
+
+    // The face is open (its handles are out).
+    bool isActiveDecade = false;
 
     // Swaps "unit_<unit>" into the unit holder under the name "unitDriver". Catches nothing: a
     // unit without a class throws before anything changes.
@@ -37,6 +40,12 @@ public:
     [[nodiscard]] platform::Clip& activeRightButton() const;
 
 protected:
+    struct Names;
+    // What every face reaches by fixed names: the buckle or gun `areaDriver`, with the labels the
+    // family goes to on it.
+    static platform::FixedNames fixedNames(std::initializer_list<std::string_view> driverLabels);
+    // The path of a part inside the buckle or gun, as fixed names give it.
+    static std::string inDriver(std::string_view part);
     // Sends both handles to `label`, playing or stopped.
     void handlesPlay(std::string_view label);
     void handlesStop(std::string_view label);

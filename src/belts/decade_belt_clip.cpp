@@ -39,12 +39,14 @@ void DecadeBeltClip::firstShown() {
     selectCard().gotoAndStop(Names::kDisable);
 }
 
+platform::Clip& DecadeBeltClip::buckle() const { return descendant<platform::Clip>(Names::kBuckle); }
+
 CardSlotClip& DecadeBeltClip::uprightSlot() const {
-    return henshinBelt().areaDriver().child<platform::Clip>("legendDriver").child<CardSlotClip>("areaCard");
+    return buckle().child<platform::Clip>("legendDriver").child<CardSlotClip>("areaCard");
 }
 
 CardSlotClip& DecadeBeltClip::horizontalSlot() const {
-    return henshinBelt().areaDriver().child<platform::Clip>("legendDriverHozital").child<CardSlotClip>("areaCard");
+    return buckle().child<platform::Clip>("legendDriverHozital").child<CardSlotClip>("areaCard");
 }
 
 void DecadeBeltClip::reloadCard(const std::string& card) {
@@ -53,7 +55,7 @@ void DecadeBeltClip::reloadCard(const std::string& card) {
 }
 
 void DecadeBeltClip::setUnitToBelt() {
-    descendant<platform::Clip>(Names::kBuckle).gotoAndPlay(Names::kUnit);
+    buckle().gotoAndPlay(Names::kUnit);
     henshinBelt().setUnitToBelt();
     if (rider(*this).unitName != "kamenriser") forgetCardOnAttach(uprightSlot(), horizontalSlot());
     unitAttached();
@@ -64,7 +66,7 @@ void DecadeBeltClip::clearBeltData() {
     if (!face.isActiveDecade) {
         // Opens the belt without a sound, so that the next card can be pushed in.
         for (std::string_view handle : Names::kHandles) descendant<platform::Clip>(handle).gotoAndPlay(Names::kActive);
-        descendant<platform::Clip>(Names::kBuckle).gotoAndPlay(Names::kActive);
+        buckle().gotoAndPlay(Names::kActive);
         face.isActiveDecade = true;
         selectUnit().visible = true;
     }

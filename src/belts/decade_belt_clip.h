@@ -23,6 +23,8 @@ public:
 private:
     struct Names;
     void firstShown();
+    // The face's buckle, which holds both slots.
+    [[nodiscard]] platform::Clip& buckle() const;
 };
 
 }  // namespace belts

@@ -30,7 +30,7 @@ struct DecadeFace::Names {
     static constexpr std::string_view kDarkFinalHenshin = "darkdecadeDecadeFinalHenshinSound";
     static constexpr std::string_view kDarkFinishName = "darkdecadeDecadeFinishNameSound";
     static constexpr std::array kDarkSounds{kDarkName, kDarkHenshin, kDarkFinalName, kDarkFinalHenshin, kDarkFinishName};
-    static constexpr std::string_view kAreaDriver = "areaDriver", kLed = "buttonActive.ledAnimation";
+    static constexpr std::string_view kLed = "buttonActive.ledAnimation";
     static constexpr std::array kHandles{std::string_view("activeLeftButton"), std::string_view("activeRightButton")};
     static constexpr std::string_view kActive = "active", kUnactive = "unactive", kNone = "none";
 };
@@ -53,13 +53,12 @@ DecadeFace::DecadeFace(platform::ClipInit init, DecadeFaceStyle style_) : BeltFa
 }
 
 platform::FixedNames DecadeFace::fixedNames(const DecadeFaceStyle& style) {
-    platform::FixedNames names;
+    platform::FixedNames names = BeltFace::fixedNames({Names::kActive, Names::kUnactive});
     root::addCommonSounds(names, {style.openSound, style.endSound});
     if (style.darkVoices) root::addCommonSounds(names, Names::kDarkSounds);
-    names.child(Names::kAreaDriver, {Names::kActive, Names::kUnactive});
     for (std::string_view handle : Names::kHandles) {
         names.child(handle, {Names::kActive, Names::kNone});
-        if (style.ledsBlink) names.child(std::string(handle) + "." + std::string(Names::kLed), {Names::kActive});
+        if (style.ledsBlink) names.child(platform::FixedNames::path({handle, Names::kLed}), {Names::kActive});
     }
     return names;
 }
@@ -95,7 +94,7 @@ void DecadeFace::open() {
     handlesPlay(Names::kActive);
     beltClip().selectUnit().visible = true;
     isActiveDecade = true;
-    child<platform::Clip>(Names::kAreaDriver).gotoAndPlay(Names::kActive);
+    areaDriver().gotoAndPlay(Names::kActive);
     playThen(*this, sounds[style.openSound]);
     if (rider(*this).itemLeft.name.empty()) setCardIcon("none");
 }
@@ -105,7 +104,7 @@ void DecadeFace::close() {
     handlesStop(Names::kNone);
     beltClip().selectUnit().visible = false;
     isActiveDecade = false;
-    child<platform::Clip>(Names::kAreaDriver).gotoAndPlay(Names::kUnactive);
+    areaDriver().gotoAndPlay(Names::kUnactive);
     if (rider(*this).itemLeft.name.empty()) setCardIcon("disable");
     if (style.ledsBlink && rider(*this).itemLeft.indriver) {
         for (std::string_view handle : Names::kHandles) led(child<platform::Clip>(handle)).gotoAndPlay(Names::kActive);

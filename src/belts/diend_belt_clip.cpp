@@ -36,8 +36,9 @@ platform::FixedNames DiendBeltClip::fixedNames() {
 platform::Clip& DiendBeltClip::areaDriverBelt() const { return descendant<platform::Clip>(Names::kBand); }
 CardSlotClip& DiendBeltClip::overSlot() const { return henshinBelt().child<CardSlotClip>("areaCard"); }
 CardSlotClip& DiendBeltClip::innerSlot() const {
-    return henshinBelt().areaDriver().child<platform::Clip>("legendDriver").child<CardSlotClip>("areaCard");
+    return gun().child<platform::Clip>("legendDriver").child<CardSlotClip>("areaCard");
 }
+platform::Clip& DiendBeltClip::gun() const { return descendant<platform::Clip>(Names::kGun); }
 
 void DiendBeltClip::firstShown() {
     BeltFace& face = henshinBelt();
@@ -73,7 +74,7 @@ void DiendBeltClip::resetPositionUnit() {
 void DiendBeltClip::clearBeltData() {
     BeltFace& face = henshinBelt();
     if (face.isActiveDecade) {
-        descendant<platform::Clip>(Names::kGun).gotoAndPlay(Names::kUnactive);
+        gun().gotoAndPlay(Names::kUnactive);
         face.isActiveDecade = false;
     }
     innerSlot().gotoAndStop("none");

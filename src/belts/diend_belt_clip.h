@@ -37,6 +37,8 @@ public:
 private:
     struct Names;
     void firstShown();
+    // The face's gun, which holds the inner slot.
+    [[nodiscard]] platform::Clip& gun() const;
 };
 
 }  // namespace belts

@@ -22,26 +22,28 @@ struct DiendFace::Names {
     static constexpr std::string_view kDiendName = "ridecardDiendDiendNameSound";
     static constexpr std::string_view kAttack = "diendriverAttackSound";
     static constexpr std::array kSounds{kInsert, kOpen, kOpenWithCard, kLoop, kSummon, kTrigger, kDiendName, kAttack};
-    static constexpr std::string_view kAreaDriver = "areaDriver", kTriggerButton = "activeButton", kOverSlot = "areaCard";
-    static constexpr std::array kEffects{std::string_view("areaDriver.legendDriver.effectGun1"),
-                                         std::string_view("areaDriver.legendDriver.effectGun2")};
+    static constexpr std::string_view kTriggerButton = "activeButton", kOverSlot = "areaCard";
+    static constexpr std::string_view kGunInside = "legendDriver";  // in the gun
+    static constexpr std::array kEffects{std::string_view("effectGun1"), std::string_view("effectGun2")};  // in kGunInside
     static constexpr std::string_view kActive = "active", kUnactive = "unactive";
 };
 
 DiendFace::DiendFace(platform::ClipInit init, bool voice2009_) : BeltFace(std::move(init)), voice2009(voice2009_) {
     (void)overSlot();
     (void)gunInside().child<CardSlotClip>("areaCard");
-    for (const char* name : {"effectGun1", "effectGun2"}) (void)gunInside().child<platform::Clip>(name);
+    for (std::string_view effect : Names::kEffects) (void)gunInside().child<platform::Clip>(effect);
     for (const char* name : {"activeButtonOver", "activeButton", "areaDriverBelt"}) expectChild(name);
     onFrame(1, [this] { firstShown(); });
 }
 
 platform::FixedNames DiendFace::fixedNames() {
-    platform::FixedNames names = CardSlotClip::declareOpenOrPushIn({}, Names::kOverSlot);
+    platform::FixedNames names =
+        CardSlotClip::declareOpenOrPushIn(BeltFace::fixedNames({Names::kActive, Names::kUnactive}), Names::kOverSlot);
     root::addCommonSounds(names, Names::kSounds);
     root::addCommonSounds(names, kindCallNames(KindCallSet::Ridecard));
-    names.child(Names::kAreaDriver, {Names::kActive, Names::kUnactive}).child(Names::kTriggerButton, {Names::kActive});
-    for (std::string_view effect : Names::kEffects) names.child(effect, {Names::kActive});
+    names.child(Names::kTriggerButton, {Names::kActive});
+    for (std::string_view effect : Names::kEffects)
+        names.child(inDriver(platform::FixedNames::path({Names::kGunInside, effect})), {Names::kActive});
     return names;
 }
 
@@ -50,7 +52,7 @@ bool DiendFace::isDiendName(const std::string& cardName) {
 }
 
 CardSlotClip& DiendFace::overSlot() const { return child<CardSlotClip>(Names::kOverSlot); }
-platform::Clip& DiendFace::gunInside() const { return areaDriver().child<platform::Clip>("legendDriver"); }
+platform::Clip& DiendFace::gunInside() const { return areaDriver().child<platform::Clip>(Names::kGunInside); }
 
 void DiendFace::firstShown() {
     sounds.make(*this, Names::kSounds);
@@ -76,14 +78,14 @@ void DiendFace::playSoundCard() {
     if (!isActiveDecade) {
         openSlide();
     } else {
-        child<platform::Clip>(Names::kAreaDriver).gotoAndPlay(Names::kUnactive);
+        areaDriver().gotoAndPlay(Names::kUnactive);
         isActiveDecade = false;
     }
 }
 
 void DiendFace::openSlide() {
     isActiveDecade = true;
-    child<platform::Clip>(Names::kAreaDriver).gotoAndPlay(Names::kActive);
+    areaDriver().gotoAndPlay(Names::kActive);
     const root::RiderMember& r = rider(*this);
     // The kind call is chosen now; the links after it read the card as they run.
     std::string call = kindCallName(KindCallSet::Ridecard, r.itemLeft.cardType);
@@ -129,7 +131,7 @@ void DiendFace::triggerTapped() {
 }
 
 void DiendFace::plainShot() {
-    for (std::string_view effect : Names::kEffects) descendant<platform::Clip>(effect).gotoAndPlay(Names::kActive);
+    for (std::string_view effect : Names::kEffects) gunInside().child<platform::Clip>(effect).gotoAndPlay(Names::kActive);
     playThen(*this, sounds[Names::kAttack]);
 }
 

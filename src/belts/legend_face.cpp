@@ -17,6 +17,11 @@ bool handlesBlocked(const root::RiderMember& r) { return r.unitName == "ktouch21
 
 }  // namespace
 
+// The driver body's doors, in one place: its code and the face's fixedNames() read these.
+struct LegendBody::Names {
+    static constexpr std::array kDoors{std::string_view("legendDoor1"), std::string_view("legendDoor2")};
+};
+
 // What the face reaches by fixed names, in one place: its code and its fixedNames() read these.
 struct LegendFace::Names {
     static constexpr std::string_view kPushSound = "legendriverPushSound";
@@ -30,15 +35,16 @@ struct LegendFace::Names {
     static constexpr std::array kSounds{kPushSound,       kLoopSound,       kCloseSound,          kGorgeousSound,
                                         kHenshinEndSound, kAttackRideSound, kAttackRideLoopSound, kFinishSound};
     static constexpr std::array kHandles{std::string_view("activeLeftButton"), std::string_view("activeRightButton")};
-    static constexpr std::string_view kDoor1 = "areaDriver.legendDriver.legendDoor1", kDoor2 = "areaDriver.legendDriver.legendDoor2";
+    static constexpr std::string_view kAreaDriver = "areaDriver", kBody = "legendDriver";  // the body in kAreaDriver
     static constexpr std::string_view kActive = "active", kNone = "none";
 };
 
 // ------------------------------------------------------------------ face
 
 LegendFace::LegendFace(platform::ClipInit init) : Clip(std::move(init)) {
-    for (const char* name : {"activeLeftButton", "activeRightButton", "buttonLeftOver", "buttonRightOver", "areaDriver", "areaUnit"})
-        expectChild(name);
+    for (const char* name : {"activeLeftButton", "activeRightButton", "buttonLeftOver", "buttonRightOver"}) expectChild(name);
+    expectChild(Names::kAreaDriver);
+    expectChild("areaUnit");
     if (!areaDriver().clipClass().frameOf("active") || !areaDriver().clipClass().frameOf("unactive"))
         throw platform::LibraryError("class " + className() + ": areaDriver needs the labels \"active\" and \"unactive\"");
     (void)legendDriver();
@@ -49,18 +55,21 @@ platform::FixedNames LegendFace::fixedNames() {
     platform::FixedNames names;
     root::addCommonSounds(names, Names::kSounds);
     for (std::string_view handle : Names::kHandles) names.child(handle, {Names::kActive, Names::kNone});
-    return names.child(Names::kDoor1, {Names::kActive}).child(Names::kDoor2, {Names::kActive});
+    for (std::string_view door : LegendBody::Names::kDoors)
+        names.child(platform::FixedNames::path({Names::kAreaDriver, Names::kBody, door}), {Names::kActive, Names::kNone});
+    return names;
 }
 
-LegendBody& LegendFace::legendDriver() const {
-    if (body_) return *body_;
-    return areaDriver().child<LegendBody>("legendDriver");
-}
+platform::Clip& LegendFace::areaDriver() const { return child<platform::Clip>(Names::kAreaDriver); }
+
+LegendBody& LegendFace::findBody() const { return areaDriver().child<LegendBody>(Names::kBody); }
+
+LegendBody& LegendFace::legendDriver() const { return body_ ? *body_ : findBody(); }
 
 void LegendFace::firstShown() {
     isActiveDecade = false;
     isOpenDoor = false;
-    body_ = &areaDriver().child<LegendBody>("legendDriver");
+    body_ = &findBody();
     sounds.make(*this, Names::kSounds);
     for (const char* name : {"buttonLeftOver", "buttonRightOver", "activeLeftButton", "activeRightButton"})
         child<platform::DisplayObject>(name).onTap([this](platform::PointerEvent&) { playSoundCard(); });
@@ -80,6 +89,19 @@ void LegendFace::slotTapped() {
     card.indriver = true;
     slot.gotoAndStop("legendIndriver");
     playThen(*this, sounds[Names::kPushSound], [this] { playThen(*this, sounds[Names::kLoopSound], {}, kStandbyRepeats); });
+}
+
+void LegendFace::clearLegendData() {
+    LegendBody& body = legendDriver();
+    body.legendDoor1().gotoAndStop(Names::kNone);
+    body.legendDoor2().gotoAndStop(Names::kNone);
+    handles(Names::kNone, false);
+    isOpenDoor = false;
+    if (isActiveDecade) {
+        areaDriver().gotoAndPlay("unactive");
+        isActiveDecade = false;
+    }
+    body.areaCard().gotoAndStop("none");
 }
 
 void LegendFace::handles(std::string_view label, bool playing) {
@@ -125,8 +147,8 @@ void LegendFace::close() {
 void LegendFace::playHenshinSound() {
     stage().stopAll();
     if (!isOpenDoor) {
-        descendant<platform::Clip>(Names::kDoor1).gotoAndPlay(Names::kActive);
-        descendant<platform::Clip>(Names::kDoor2).gotoAndPlay(Names::kActive);
+        legendDriver().legendDoor1().gotoAndPlay(Names::kActive);
+        legendDriver().legendDoor2().gotoAndPlay(Names::kActive);
         isOpenDoor = true;
     }
     root::RiderMember& r = rider(*this);
@@ -174,8 +196,12 @@ void LegendFace::playFinish() {
 // ------------------------------------------------------------------ driver body
 
 LegendBody::LegendBody(platform::ClipInit init) : Clip(std::move(init)) {
-    for (const char* name : {"legendDoor1", "legendDoor2", "areaCard"}) expectChild(name);
+    for (std::string_view door : Names::kDoors) expectChild(door);
+    expectChild("areaCard");
 }
+
+platform::Clip& LegendBody::legendDoor1() const { return child<platform::Clip>(Names::kDoors[0]); }
+platform::Clip& LegendBody::legendDoor2() const { return child<platform::Clip>(Names::kDoors[1]); }
 
 LegendSlot& LegendBody::areaCard() const { return child<LegendSlot>("areaCard"); }
 
@@ -190,8 +216,7 @@ void LegendBody::changeCardFace(platform::Container& holder) {
 }
 
 LegendBody& legendDriverBody(const platform::DisplayObject& anyClip) {
-    auto& face = root::appRoot(anyClip).child<platform::Container>("areaDecadriver");
-    return face.child<platform::Container>("areaDriver").child<LegendBody>("legendDriver");
+    return root::appRoot(anyClip).child<LegendFace>("areaDecadriver").legendDriver();
 }
 
 // ------------------------------------------------------------------ card slot

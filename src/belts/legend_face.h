@@ -14,11 +14,16 @@ class LegendBody;
 class LegendSlot;
 
 // Symbol1_legend.
-class LegendFace : public platform::Clip, public root::FaceOpenFlag, public root::DoorOpenFlag {
+class LegendFace : public platform::Clip, public root::LegendClearing {
 public:
     explicit LegendFace(platform::ClipInit init);
     // What its behaviour reaches by fixed names, checked when the library is validated.
     static platform::FixedNames fixedNames();
+
+    // The face is open (its handles are out); false when it is first shown.
+    bool isActiveDecade = false;
+    // The doors of its card reader have been opened; false when it is first shown.
+    bool isOpenDoor = false;
 
     // The handle tap (both handles and both touch areas over them).
     void playSoundCard();
@@ -26,8 +31,11 @@ public:
     void playHenshinSound();
     // The tap on the card slot: open it, then push the card in.
     void slotTapped();
+    // Shuts the doors and the handles, runs the driver's closing when it is open, and closes the
+    // card slot; the loaded card and the transformation flags stay.
+    void clearLegendData() override;
 
-    [[nodiscard]] platform::Clip& areaDriver() const { return child<platform::Clip>("areaDriver"); }
+    [[nodiscard]] platform::Clip& areaDriver() const;
     [[nodiscard]] platform::Clip& areaUnit() const { return child<platform::Clip>("areaUnit"); }
     // The driver body, taken when the face is first shown.
     [[nodiscard]] LegendBody& legendDriver() const;
@@ -43,6 +51,7 @@ private:
     void playTransformation();
     void playTransformationVoices();
     void playFinish();
+    [[nodiscard]] LegendBody& findBody() const;
 
     LegendBody* body_ = nullptr;
 };
@@ -57,9 +66,12 @@ public:
     // the holder keeps what it showed.
     void changeCardFace(platform::Container& holder);
 
-    [[nodiscard]] platform::Clip& legendDoor1() const { return child<platform::Clip>("legendDoor1"); }
-    [[nodiscard]] platform::Clip& legendDoor2() const { return child<platform::Clip>("legendDoor2"); }
+    [[nodiscard]] platform::Clip& legendDoor1() const;
+    [[nodiscard]] platform::Clip& legendDoor2() const;
     [[nodiscard]] LegendSlot& areaCard() const;
+
+    // The names of its parts, in its source file, which the face's fixed names read too.
+    struct Names;
 };
 
 // The driver body of the legend screen's driver, reached through the application root.

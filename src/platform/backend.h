@@ -8,7 +8,7 @@ namespace platform {
 
 struct SoundClass;
 
-// Receives every event a user would see or hear, one formatted line each (see Stage::log).
+// Receives every event a user would see or hear, one formatted, printable line each (see Stage::log).
 class EventObserver {
 public:
     virtual ~EventObserver() = default;

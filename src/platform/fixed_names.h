@@ -38,6 +38,16 @@ struct FixedNames {
         return *this;
     }
     FixedNames& labels(std::initializer_list<std::string_view> own) { return child("", own); }
+
+    // A path of instance names, joined by ".".
+    static std::string path(std::initializer_list<std::string_view> names) {
+        std::string out;
+        for (std::string_view name : names) {
+            if (!out.empty()) out += '.';
+            out += name;
+        }
+        return out;
+    }
 };
 
 }  // namespace platform

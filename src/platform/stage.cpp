@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "errors.h"
+#include "printable.h"
 #include "runtime_state.h"
 
 namespace platform {
@@ -80,14 +82,14 @@ Clip& Stage::start(std::string_view rootClass) {
 }
 
 void Stage::log(const std::string& line) {
-    if (observer_) observer_->event(nowMs(), line);
+    if (observer_) observer_->event(nowMs(), printable(line));
 }
 
 void Stage::guarded(const std::function<void()>& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        reportError(e.what());
+        reportError(std::string(messageOf(e)));
     } catch (...) {
         reportError("unknown failure");
     }

@@ -91,13 +91,17 @@ public:
     [[nodiscard]] bool takeDrawnChange();
 
     // --- output
-    // The debug line, exactly as given.
+    // The debug line, as given.
     void trace(const std::string& text) { log("trace " + text); }
     void reportError(const std::string& text) { log("error " + text); }
-    // Writes one event-log line stamped with the current time.
+    // Writes one event-log line stamped with the current time. Every line passes here, and here
+    // alone it is made printable (platform::printable), so a name or a failure's text from outside
+    // is put in as it is and no control, escape sequence or byte that is not ASCII reaches the
+    // observer raw.
     void log(const std::string& line);
 
-    // Runs `fn` as one handler: a failure ends it alone and is written as an error line.
+    // Runs `fn` as one handler: a failure ends it alone and is written as an error line, whole
+    // (platform::messageOf: a NUL in it does not cut it short).
     void guarded(const std::function<void()>& fn);
     // Runs `fn` as one event of the run loop (guarded): objects dropped during it are freed when
     // the outermost event returns. The stage's own entry points (start, input, runUntil) are

@@ -4,6 +4,7 @@
 
 #include "clips/symbol_reload.h"
 #include "platform/advert.h"
+#include "platform/errors.h"
 #include "platform/stage.h"
 #include "root/card_backs.h"
 #include "root/catalogue.h"
@@ -13,12 +14,45 @@
 
 namespace root {
 
+namespace {
+
+// A trace line of a failed step: its words, then the failure's whole message.
+std::string failureLine(std::string_view step, const std::exception& failure) {
+    std::string line(step);
+    line += platform::messageOf(failure);
+    return line;
+}
+
+}  // namespace
+
+// What the root reaches by fixed names, in one place: its code and its fixedNames() read these.
+// The clips of the screens reach further children of it by name, which are not checked here.
+struct AppRoot::Names {
+    static constexpr std::string_view kPlayButton = "playButton";            // start screen
+    static constexpr std::string_view kBeltHolder = "areaHenshinBelt";       // main and legend screens
+    static constexpr std::string_view kLegendWeapon = "areaLegendWeapon";    // main and legend screens
+    static constexpr std::string_view kLegendDriver = "areaDecadriver";      // legend screen
+    static constexpr std::string_view kZoomToggle = "ktouchZoom";            // legend screen
+    static constexpr std::string_view kNetworkLight = "areaNetwork";         // every screen
+    static constexpr std::string_view kActive = "active", kNone = "none";
+};
+
 AppRoot::AppRoot(platform::ClipInit init, std::shared_ptr<const RootTables> tables)
     : Clip(std::move(init)), tables_(std::move(tables)) {
     if (!tables_) tables_ = std::make_shared<const RootTables>(loadRootTables(tablesFolderFor(clipClass().file)));
     onFrame(1, [this] { startUp(); });
     onFrame(2, [this] { enterMainScreen(); });
     onFrame(3, [this] { enterLegendScreen(); });
+}
+
+platform::FixedNames AppRoot::fixedNames() {
+    return platform::FixedNames()
+        .child(Names::kPlayButton)
+        .child(Names::kBeltHolder)
+        .child(Names::kLegendDriver)
+        .child(Names::kLegendWeapon)
+        .child(Names::kZoomToggle, {Names::kNone, Names::kActive})
+        .child(Names::kNetworkLight, {Names::kNone, Names::kActive});
 }
 
 platform::SoundPtr AppRoot::commonSound(std::string_view soundName) { return stage().makeSound(commonSoundClass(soundName)); }
@@ -66,7 +100,7 @@ void AppRoot::startAdvert() {
 }
 
 void AppRoot::wirePlayButton() {
-    child<Splash>("playButton").onTap([this](platform::PointerEvent& tap) { playButtonTapped(tap); });
+    child<Splash>(Names::kPlayButton).onTap([this](platform::PointerEvent& tap) { playButtonTapped(tap); });
 }
 
 void AppRoot::playButtonTapped(platform::PointerEvent& tap) {
@@ -78,7 +112,7 @@ void AppRoot::hookClickRippleGuarded() {
     try {
         hookClickRipple();
     } catch (const std::exception& e) {
-        stage().trace(std::string("Error Click Screen") + e.what());
+        stage().trace(failureLine("Error Click Screen", e));
     }
 }
 
@@ -119,7 +153,7 @@ void AppRoot::enterMainScreen() {
 void AppRoot::enterLegendScreen() {
     riderMember.unitName = "";
     riderMember.menuSelect = "legend";
-    auto& toggle = child<platform::DisplayObject>("ktouchZoom");
+    auto& toggle = zoomToggle();
     toggle.visible = false;
     legendDriverSound = commonSoundNeo("legendDriverSound");
     if (!legendDriverSound) throw std::runtime_error("legendDriverSoundClass is not a sound");
@@ -128,18 +162,20 @@ void AppRoot::enterLegendScreen() {
     toggle.onTap([this](platform::PointerEvent&) { zoomTapped(); });
 }
 
+platform::Clip& AppRoot::zoomToggle() const { return child<platform::Clip>(Names::kZoomToggle); }
+
 void AppRoot::zoomTapped() {
-    auto& toggle = child<platform::Clip>("ktouchZoom");
-    auto& driver = child<platform::DisplayObject>("areaDecadriver");
-    auto& weapon = child<platform::DisplayObject>("areaLegendWeapon");
+    auto& toggle = zoomToggle();
+    auto& driver = child<platform::DisplayObject>(Names::kLegendDriver);
+    auto& weapon = child<platform::DisplayObject>(Names::kLegendWeapon);
     if (isZoomDriver) {
-        toggle.gotoAndStop("none");
+        toggle.gotoAndStop(Names::kNone);
         scaleAroundPoint(driver, {0, 0}, 1);
         isZoomDriver = false;
         weapon.visible = true;
     } else {
         weapon.visible = false;
-        toggle.gotoAndStop("active");
+        toggle.gotoAndStop(Names::kActive);
         scaleAroundPoint(driver, zoomPoint, zoomFactor);
         isZoomDriver = true;
     }
@@ -196,26 +232,13 @@ void AppRoot::clearDataCardLeft() {
 void AppRoot::clearDataOther() { riderMember.itemOther = OtherCard{}; }
 
 void AppRoot::clearDataDecade() {
-    auto* holder = dynamic_cast<BeltClearing*>(getChildByName("areaHenshinBelt"));
+    auto* holder = dynamic_cast<BeltClearing*>(getChildByName(Names::kBeltHolder));
     if (holder) holder->clearBeltData();
 }
 
 void AppRoot::clearDataLegend() {
-    auto* face = dynamic_cast<platform::Clip*>(getChildByName("areaDecadriver"));
-    if (!face) return;
-    auto& areaDriver = face->child<platform::Clip>("areaDriver");
-    auto& body = areaDriver.child<platform::Clip>("legendDriver");
-    body.child<platform::Clip>("legendDoor1").gotoAndStop("none");
-    body.child<platform::Clip>("legendDoor2").gotoAndStop("none");
-    face->child<platform::Clip>("activeLeftButton").gotoAndStop("none");
-    face->child<platform::Clip>("activeRightButton").gotoAndStop("none");
-    if (auto* doors = dynamic_cast<DoorOpenFlag*>(face)) doors->isOpenDoor = false;
-    auto* open = dynamic_cast<FaceOpenFlag*>(face);
-    if (open && open->isActiveDecade) {
-        areaDriver.gotoAndPlay("unactive");
-        open->isActiveDecade = false;
-    }
-    body.child<platform::Clip>("areaCard").gotoAndStop("none");
+    auto* driver = dynamic_cast<LegendClearing*>(getChildByName(Names::kLegendDriver));
+    if (driver) driver->clearLegendData();
 }
 
 void AppRoot::changeCardBackside(platform::Container& holder, const std::string& cardName) {
@@ -244,7 +267,7 @@ void AppRoot::onClickStage(platform::PointerEvent& tap) {
         });
         it->removal.start();
     } catch (const std::exception& e) {
-        stage().trace(std::string("Error onClickStage") + e.what());
+        stage().trace(failureLine("Error onClickStage", e));
     }
 }
 
@@ -252,7 +275,7 @@ void AppRoot::removeClickScreenSymbol(platform::DisplayObject& ripple) {
     try {
         removeChild(ripple);
     } catch (const std::exception& e) {
-        stage().trace(std::string("Error onClickStage") + e.what());
+        stage().trace(failureLine("Error onClickStage", e));
     }
 }
 
@@ -267,9 +290,11 @@ void AppRoot::checkConnection() {
     }
 }
 
-void AppRoot::onComplete() { child<platform::Clip>("areaNetwork").gotoAndStop("none"); }
+platform::Clip& AppRoot::networkLight() const { return child<platform::Clip>(Names::kNetworkLight); }
 
-void AppRoot::onError() { child<platform::Clip>("areaNetwork").gotoAndStop("active"); }
+void AppRoot::onComplete() { networkLight().gotoAndStop(Names::kNone); }
+
+void AppRoot::onError() { networkLight().gotoAndStop(Names::kActive); }
 
 AppRoot& appRoot(const platform::DisplayObject& anyClip) {
     auto* root = dynamic_cast<AppRoot*>(anyClip.stage().root());

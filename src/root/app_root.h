@@ -34,6 +34,9 @@ class AppRoot : public platform::Clip {
 public:
     // `tables` are the bank's and catalogue's tables; without them the clip reads its own.
     explicit AppRoot(platform::ClipInit init, std::shared_ptr<const RootTables> tables = nullptr);
+    // What its behaviour reaches by fixed names, checked when the library is validated: its own
+    // children and the labels it sends them to.
+    static platform::FixedNames fixedNames();
 
     // --- shared state, made by the start-up
     RiderMember riderMember;
@@ -71,7 +74,8 @@ public:
     void clearDataOther();
     // Has the belt holder clear its belt; nothing when no belt holder is on show.
     void clearDataDecade();
-    // Shuts the legend driver and empties its card slot; nothing when the driver is not on show.
+    // Has the legend driver shut itself and empty its card slot (LegendClearing); nothing when the
+    // driver is not on show.
     void clearDataLegend();
     // Swaps the card back of `cardName` into `holder` under the name "rider", unless it is the
     // back on show by memory. Failures of the swap reach the caller.
@@ -98,6 +102,7 @@ protected:
     virtual void hookClickRipple();
 
 private:
+    struct Names;
     struct PendingRipple {
         std::shared_ptr<platform::DisplayObject> ripple;
         platform::Timer removal;
@@ -117,6 +122,8 @@ private:
     // frame 3
     void enterLegendScreen();
     void zoomTapped();
+    [[nodiscard]] platform::Clip& zoomToggle() const;
+    [[nodiscard]] platform::Clip& networkLight() const;
 
     std::shared_ptr<const RootTables> tables_;
     std::unique_ptr<platform::Timer> probeTimer_;

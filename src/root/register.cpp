@@ -11,7 +11,7 @@ void registerBehaviours(platform::Library& library) {
     library.registerBehaviour("AppRoot", [tables, &library](platform::ClipInit init) {
         auto source = tables->forDataFile(init.cls->file, library);
         return std::make_shared<AppRoot>(std::move(init), std::move(source));
-    });
+    }, AppRoot::fixedNames());
     library.registerClass<Splash>("Symbol2_splash");
 }
 

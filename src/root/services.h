@@ -14,14 +14,14 @@ protected:
     ~BeltClearing() = default;
 };
 
-// Any belt face: the face is open (its handles are out).
-struct FaceOpenFlag {
-    bool isActiveDecade = false;
-};
+// The legend driver's face (class Symbol1_legend): shuts the driver and empties its card slot,
+// as the root's clearDataLegend asks.
+class LegendClearing {
+public:
+    virtual void clearLegendData() = 0;
 
-// The legend driver's face: the doors of its card reader have been opened.
-struct DoorOpenFlag {
-    bool isOpenDoor = false;
+protected:
+    ~LegendClearing() = default;
 };
 
 }  // namespace root

@@ -9,6 +9,7 @@
 #include "platform/diagnostics.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
+#include "platform/printable.h"
 #include "platform/stage.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST(Scenario, BadLinesStopTheParseNamingFileAndLine) {
     for (const auto& c : cases) {
         try {
             (void)app::parseScript(c.script, "s.txt");
-            ADD_FAILURE() << "accepted: " << app::printable(c.script.substr(0, 80));
+            ADD_FAILURE() << "accepted: " << platform::printable(c.script.substr(0, 80));
         } catch (const app::ScriptError& e) {
             EXPECT_NE(said(e).find(c.message), std::string::npos) << said(e);
         }
@@ -100,7 +101,7 @@ TEST(Scenario, NumbersAtTheirBoundsAreTaken) {
         {"0", 0}, {"0004", 4}, {"5", 5}, {"6", std::nullopt}, {"16", std::nullopt}, {"", std::nullopt},
         {"-0", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt}, {"1\0"s, std::nullopt},
     };
-    for (const auto& [text, want] : whole) EXPECT_EQ(app::wholeNumber(text, 5), want) << app::printable(text);
+    for (const auto& [text, want] : whole) EXPECT_EQ(app::wholeNumber(text, 5), want) << platform::printable(text);
     EXPECT_EQ(app::wholeNumber("9223372036854775807", INT64_MAX), INT64_MAX);
     EXPECT_EQ(app::wholeNumber("9223372036854775808", INT64_MAX), std::nullopt);
     EXPECT_EQ(app::wholeNumber("99999999999999999999", INT64_MAX), std::nullopt);
@@ -133,7 +134,7 @@ TEST(Scenario, APathThatNamesNothingStopsTheRunAtItsLine) {
     // An index is decimal digits alone.
     EXPECT_EQ(app::resolvePath(stage, "#01"), stage.root()->getChildByName("b"));
     for (std::string index : {"#1\0"s, "#+1"s, "#0x1"s, "#-1"s, "# 1"s, "#4294967297"s, "#1e0"s})
-        EXPECT_EQ(app::resolvePath(stage, index), nullptr) << app::printable(index);
+        EXPECT_EQ(app::resolvePath(stage, index), nullptr) << platform::printable(index);
     try {
         app::runScript(app::parseScript("dump a\ntap a.nothing\ndump b\n", "s.txt"), stage, http);
         ADD_FAILURE() << "ran past a path that names nothing";

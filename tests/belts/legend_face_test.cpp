@@ -94,6 +94,47 @@ TEST(LegendFace, TheDoorsOpenAtTheFirstOpeningOnlyUntilTheReset) {
     EXPECT_EQ(door.currentLabel(), "active");
 }
 
+// The reset the root's clearDataLegend asks for: doors and handles shut, the closing run only
+// when the driver was open, the slot closed; the loaded card and the flags of the record stay.
+TEST(LegendFace, TheResetShutsTheDriverAndPlaysTheClosingRunOnlyWhenOpen) {
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        LegendWorld w;
+        w.loadCard("kuuga");
+        belts::LegendFace& face = w.face();
+        platform::Clip& areaDriver = face.areaDriver();
+        const std::vector<platform::Clip*> parts = {&face.child<platform::Clip>("activeLeftButton"),
+                                                    &face.child<platform::Clip>("activeRightButton"), &w.body().legendDoor1(),
+                                                    &w.body().legendDoor2()};
+        for (platform::Clip* p : parts) p->gotoAndStop("active");
+        w.slot().gotoAndStop("legendOpen");
+        w.slot().isActiveCard = true;
+        face.isOpenDoor = true;
+        face.isActiveDecade = open;
+        areaDriver.gotoAndStop(open ? 4 : 1);
+        w.rider().isHenshin = true;
+
+        w.root().clearDataLegend();
+        for (platform::Clip* p : parts) {
+            EXPECT_EQ(p->currentLabel(), "none") << p->path();
+            EXPECT_FALSE(p->isPlaying()) << p->path();
+        }
+        EXPECT_FALSE(face.isOpenDoor);
+        EXPECT_FALSE(face.isActiveDecade);
+        EXPECT_EQ(w.slot().currentLabel(), "none");
+        EXPECT_FALSE(w.slot().isActiveCard);
+        if (open) {
+            EXPECT_EQ(areaDriver.currentFrame(), 5) << "the closing run starts at \"unactive\"";
+            EXPECT_TRUE(areaDriver.isPlaying());
+        } else {
+            EXPECT_EQ(areaDriver.currentFrame(), 1) << "a closed driver gets no closing run";
+            EXPECT_FALSE(areaDriver.isPlaying());
+        }
+        EXPECT_EQ(w.rider().itemLeft.name, "kuuga");
+        EXPECT_TRUE(w.rider().isHenshin);
+    }
+}
+
 TEST(LegendFace, EachChainStepReadsTheCardAsItStandsThen) {
     LegendWorld w;
     w.loadCard("legend");

@@ -20,14 +20,23 @@
 
 namespace clips_test {
 
-inline const char* kFixtureRoot = R"({"clips": {
+// The children the root's behaviour reaches itself (AppRoot::fixedNames), as stand-ins on the
+// legend screen, which these tests never show: the start-up still ends at wiring the play button.
+inline const std::string kRootParts = R"(
+    {"name": "playButton", "class": "rootPart", "frames": [3, 3]}, {"name": "areaHenshinBelt", "class": "rootPart", "frames": [3, 3]},
+    {"name": "areaDecadriver", "class": "rootPart", "frames": [3, 3]}, {"name": "areaLegendWeapon", "class": "rootPart", "frames": [3, 3]},
+    {"name": "ktouchZoom", "class": "rootPart", "frames": [3, 3]}, {"name": "areaNetwork", "class": "rootPart", "frames": [3, 3]})";
+inline const std::string kRootPartClass = R"("rootPart": {"frames": 2, "labels": {"none": 1, "active": 2}, "stops": [1, 2]})";
+
+inline const std::string kFixtureRoot = R"({"clips": {
   "AppRoot": {"frames": 3, "stops": [1, 2, 3], "children": [
     {"name": "areaForm", "class": "Symbol5_legend", "frames": [1, 3]},
-    {"name": "areaAnimationForm", "class": "areaAnimationForm", "frames": [1, 3]}]}
-}})";
+    {"name": "areaAnimationForm", "class": "areaAnimationForm", "frames": [1, 3]},)" +
+                                        kRootParts + "]},\n  " + kRootPartClass + "\n}}";
 
-// A root with no children, for fixtures that bring their own holders.
-inline const char* kBareRoot = R"({"clips": {"AppRoot": {"frames": 3, "stops": [1, 2, 3]}}})";
+// A root with none but those children, for fixtures that bring their own holders.
+inline const std::string kBareRoot =
+    R"({"clips": {"AppRoot": {"frames": 3, "stops": [1, 2, 3], "children": [)" + kRootParts + "]}, " + kRootPartClass + "}}";
 
 // Loads the shipped clip data files into `library`.
 inline void loadClipData(platform::Library& library) {

@@ -54,7 +54,8 @@ TEST(Clips_FormChange, WithoutTheEmptyClipItStaysStoppedOnItsLastFrame) {
       "areaAnimationForm": {"children": [{"name": "menuChildItem", "class": "menuChildItem"}]},
       "animationform_decade": {"frames": 25},
       "AppRoot": {"frames": 3, "stops": [1, 2, 3],
-                  "children": [{"name": "areaAnimationForm", "class": "areaAnimationForm", "frames": [1, 3]}]}}})",
+                  "children": [{"name": "areaAnimationForm", "class": "areaAnimationForm", "frames": [1, 3]},)" +
+                clips_test::kRootParts + "]},\n" + clips_test::kRootPartClass + "}}",
             R"({})", false);
     auto& holder = formChangeHolder(w);
     const size_t mark = w.mark();

@@ -1,5 +1,7 @@
-// Timers, the HTTP loader, the advert layer and trace.
+// Timers, the HTTP loader, the advert layer, trace, and the event log's lines as written.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "platform/advert.h"
 #include "platform/http_loader.h"
@@ -114,6 +116,26 @@ TEST(AdvertAndTrace, AdvertRequestsAreLoggedAndFail) {
     EXPECT_THROW(advert.request("unit-1", 320, 50, platform::Corner::TopRight), platform::AdvertUnavailable);
     w.stage->trace("Error onClickStage boom");
     EXPECT_EQ(w.log.lines, (std::vector<std::string>{"0 advert.request unit-1 320x50 top-right", "0 trace Error onClickStage boom"}));
+}
+
+// Every line is made printable where the stage writes it, whatever put it together: a class or
+// label name from the library, a failure's text (a NUL in it does not end it) and a handler's own
+// words come out as \xNN, a backslash doubled, once.
+TEST(EventLog, EveryLineIsPrintableAndAFailureIsWrittenWhole) {
+    using namespace std::string_literals;
+    World w(R"({"clips": {"Box\u0000\u001b[2J": {"frames": 2, "labels": {"l\u0007it": 2}, "stops": [1, 2]}}})");
+    auto& root = w.start("Box\0\x1b[2J"s);
+    w.stage->event([&] { root.gotoAndStop("gone"); });
+    w.stage->event([&] { throw platform::Refusal("a\0b\x9b" "31m"s); });
+    w.stage->trace("tab\there \\ \xc3\xa9");
+    root.gotoAndStop("l\x07it");
+    w.stage->reportError("on " + root.currentLabel());
+    EXPECT_EQ(w.log.lines, (std::vector<std::string>{
+                               "0 error class Box\\x00\\x1b[2J has no label \"gone\"",
+                               "0 error a\\x00b\\x9b31m",
+                               "0 trace tab\\x09here \\\\ \\xc3\\xa9",
+                               "0 error on l\\x07it",
+                           }));
 }
 
 }  // namespace

@@ -182,44 +182,19 @@ TEST_F(Root_Lookup, ClearDataDecadeAsksTheBeltHolderOnlyWhileItIsOnShow) {
     EXPECT_EQ(holder.clears, 2);
 }
 
-TEST_F(Root_Lookup, ClearDataLegendShutsTheDriverAndPlaysTheClosingRunOnlyWhenOpen) {
-    root.clearDataLegend();  // the driver is not on show: nothing happens
+// The legend driver shuts itself (the legend face's tests): the root only asks it, while it is on show.
+TEST_F(Root_Lookup, ClearDataLegendAsksTheLegendDriverOnlyWhileItIsOnShow) {
+    root.clearDataLegend();  // start screen: no legend driver, nothing happens
     root.gotoAndStop(3);
     auto& face = w.at<root_test::FixtureLegendFace>("areaDecadriver");
-    auto& areaDriver = w.at("areaDecadriver.areaDriver");
-    auto& slot = w.at<root_test::FixtureLegendSlot>("areaDecadriver.areaDriver.legendDriver.areaCard");
-    const std::vector<std::string> parts = {"areaDecadriver.activeLeftButton", "areaDecadriver.activeRightButton",
-                                            "areaDecadriver.areaDriver.legendDriver.legendDoor1",
-                                            "areaDecadriver.areaDriver.legendDriver.legendDoor2"};
-    for (bool open : {false, true}) {
-        for (const auto& p : parts) w.at(p).gotoAndStop("active");
-        slot.gotoAndStop("legendOpen");
-        slot.isActiveCard = true;
-        face.isOpenDoor = true;
-        face.isActiveDecade = open;
-        areaDriver.gotoAndStop(open ? 4 : 1);
-        root.riderMember.itemLeft.name = "kuuga";
-        root.riderMember.isHenshin = true;
-
-        root.clearDataLegend();
-        for (const auto& p : parts) {
-            EXPECT_EQ(w.at(p).currentLabel(), "none") << p;
-            EXPECT_FALSE(w.at(p).isPlaying()) << p;
-        }
-        EXPECT_FALSE(face.isOpenDoor);
-        EXPECT_FALSE(face.isActiveDecade);
-        EXPECT_EQ(slot.currentLabel(), "none");
-        EXPECT_FALSE(slot.isActiveCard);
-        if (open) {
-            EXPECT_EQ(areaDriver.currentFrame(), 5) << "the closing run starts at \"unactive\"";
-            EXPECT_TRUE(areaDriver.isPlaying());
-        } else {
-            EXPECT_EQ(areaDriver.currentFrame(), 1) << "a closed driver gets no closing run";
-            EXPECT_FALSE(areaDriver.isPlaying());
-        }
-        EXPECT_EQ(root.riderMember.itemLeft.name, "kuuga");
-        EXPECT_TRUE(root.riderMember.isHenshin);
-    }
+    root.riderMember.itemLeft.name = "kuuga";
+    root.riderMember.isHenshin = true;
+    root.clearDataLegend();
+    EXPECT_EQ(face.clears, 1);
+    root.clearDataLegend();
+    EXPECT_EQ(face.clears, 2);
+    EXPECT_EQ(root.riderMember.itemLeft.name, "kuuga");
+    EXPECT_TRUE(root.riderMember.isHenshin);
 }
 
 // ------------------------------------------------------------------ card backs

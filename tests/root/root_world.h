@@ -27,10 +27,12 @@ public:
     int clears = 0;
 };
 
-// The legend driver stand-in: the face with its two flags.
-class FixtureLegendFace : public platform::Clip, public root::FaceOpenFlag, public root::DoorOpenFlag {
+// The legend driver stand-in: counts its clearLegendData calls.
+class FixtureLegendFace : public platform::Clip, public root::LegendClearing {
 public:
     using Clip::Clip;
+    void clearLegendData() override { ++clears; }
+    int clears = 0;
 };
 
 // The legend driver's card slot: entering "none" closes it.
@@ -43,7 +45,7 @@ public:
 };
 
 struct FixtureOptions {
-    bool playButton = true;             // AppRoot places the splash
+    bool playButton = true;             // the play button is the splash; else a plain clip
     bool ripple = true;                 // the library has symClick
     bool entrySound = true;             // the library has legendDriverSoundClass
     std::string missingSound;           // a bank sound the library lacks
@@ -51,9 +53,9 @@ struct FixtureOptions {
 };
 
 inline std::string fixtureJson(const FixtureOptions& o) {
-    std::string children;
-    if (o.playButton) children += R"({"name": "playButton", "class": "Symbol2_splash", "frames": [1, 1], "x": 100, "y": 100},)";
-    children += R"(
+    std::string children = R"({"name": "playButton", "class": ")";
+    children += o.playButton ? "Symbol2_splash" : "twoState";
+    children += R"(", "frames": [1, 1], "x": 100, "y": 100},
         {"name": "areaHenshinBelt", "class": "areaHenshinBeltParent", "frames": [2, 3], "x": 300, "y": 200},
         {"name": "areaDecadriver", "class": "Symbol1_legend", "frames": [3, 3], "x": 524, "y": 400},
         {"name": "areaLegendWeapon", "class": "weaponArea", "frames": [2, 3]},

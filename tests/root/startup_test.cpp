@@ -9,7 +9,7 @@ namespace {
 using root_test::FixtureOptions;
 using root_test::RootWorld;
 
-FixtureOptions withoutPlayButton() {
+FixtureOptions withAPlainPlayButton() {
     FixtureOptions o;
     o.playButton = false;
     return o;
@@ -97,8 +97,7 @@ TEST_P(Root_StartUpFailure, EndsTheStartUpAtTheFailingStepOnly) {
     w.waitMs(2000);
     EXPECT_EQ(w.events("http.get").size(), c.probeRuns ? 1u : 0u);
     w.waitForTick(root::Splash::readyFrame - 1);
-    if (w.has("playButton")) w.stage->tapOn(w.at("playButton"));
-    else w.tapAt({200, 200});
+    w.stage->tapOn(w.at("playButton"));
     EXPECT_EQ(root.currentFrame(), c.playButtonLeads ? 2 : 1);
     EXPECT_EQ(w.ripples().size(), c.rippleShows ? 1u : 0u);
     EXPECT_EQ(w.events("trace "), c.traces);
@@ -108,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, Root_StartUpFailure,
     testing::Values(
         FailureCase{"nothing fails", FixtureOptions{}, false, true, 646, 376, true, true, {}},
-        FailureCase{"no play button", withoutPlayButton(), false, false, 0, 0, false, false, {}},
+        FailureCase{"the play button is no splash", withAPlainPlayButton(), false, false, 0, 0, false, false, {}},
         FailureCase{"the ripple cannot be hooked", FixtureOptions{}, true, true, 646, 376, false, true,
                     {"trace Error Click Screen: no screen to listen on"}},
         // The 100th sound of the bank table has no asset: 99 sounds made, no catalogue.

@@ -1,6 +1,7 @@
 // Copies of the shipped library, each damaged in one way, given to both programs under a path
 // relative to where they run: each is refused before anything starts (exit 2) with one line
 // that begins with the program's name and names the file, the class or line, and what is wrong.
+// A copy whose names hold controls is no damage: it runs, its names escaped in the event log.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +42,14 @@ bool replaceAfter(const fs::path& file, const std::string& after, const std::str
     return true;
 }
 
+// Copies the shipped library and its tables into `dir`/copy.
+void copyShipped(const fs::path& dir) {
+    const fs::path shipped = fs::path(CARDBELT_LIBRARY_DIR).parent_path();
+    fs::create_directories(dir / "copy");
+    fs::copy(shipped / "library", dir / "copy" / "library", fs::copy_options::recursive);
+    fs::copy(shipped / "tables", dir / "copy" / "tables", fs::copy_options::recursive);
+}
+
 struct Damage {
     const char* what;
     std::function<bool(const fs::path& copy)> apply;  // false: the damage could not be made
@@ -48,7 +57,6 @@ struct Damage {
 };
 
 TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
-    const fs::path shipped = fs::path(CARDBELT_LIBRARY_DIR).parent_path();
     const Damage damages[] = {
         {"a sound a belt plays by a fixed name",
          [](const fs::path& c) {
@@ -99,6 +107,40 @@ TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
              return std::string("copy/library/units_kamenriser.json: class kamenriserHand: field labels: no label \"active\", which "
                                 "the behaviour of kamenriserunit_area goes to");
          }},
+        // The root's own children, on the start screen, the main and legend screens and the legend
+        // screen, and a label it sends one to.
+        {"the root's zoom toggle renamed",
+         [](const fs::path& c) { return replaceAfter(c / "library" / "root.json", "", R"("name": "ktouchZoom")", R"("name": "ktouchZoomGone")"); },
+         [](const fs::path&) {
+             return std::string("copy/library/root.json: class AppRoot: field children: no child \"ktouchZoom\", which its behaviour reaches");
+         }},
+        {"the root's play button renamed",
+         [](const fs::path& c) { return replaceAfter(c / "library" / "root.json", "", R"("name": "playButton")", R"("name": "play")"); },
+         [](const fs::path&) {
+             return std::string("copy/library/root.json: class AppRoot: field children: no child \"playButton\", which its behaviour reaches");
+         }},
+        {"the root's belt holder renamed",
+         [](const fs::path& c) {
+             return replaceAfter(c / "library" / "root.json", "", R"("name": "areaHenshinBelt")", R"("name": "areaBelt")");
+         },
+         [](const fs::path&) {
+             return std::string("copy/library/root.json: class AppRoot: field children: no child \"areaHenshinBelt\", which its "
+                                "behaviour reaches");
+         }},
+        {"the label the root's network light shows a failed probe on",
+         [](const fs::path& c) { return replaceAfter(c / "library" / "root.json", R"("areaNetwork": {)", R"("active")", R"("lit")"); },
+         [](const fs::path&) {
+             return std::string("copy/library/root.json: class areaNetwork: field labels: no label \"active\", which the behaviour "
+                                "of AppRoot goes to");
+         }},
+        {"the label the legend driver's reset shuts a door on",
+         [](const fs::path& c) {
+             return replaceAfter(c / "library" / "belts_legend.json", R"("legendDoorRight": {)", R"("none")", R"("shut")");
+         },
+         [](const fs::path&) {
+             return std::string("copy/library/belts_legend.json: class legendDoorRight: field labels: no label \"none\", which the "
+                                "behaviour of Symbol1_legend goes to");
+         }},
         {"a byte that is not UTF-8 in a table",
          [](const fs::path& c) {
              std::string text = slurp(c / "tables" / "clips_forms.tsv");
@@ -134,9 +176,7 @@ TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
     };
     for (const auto& d : damages) {
         auto dir = sdltest::scratch();
-        fs::create_directories(dir / "copy");
-        fs::copy(shipped / "library", dir / "copy" / "library", fs::copy_options::recursive);
-        fs::copy(shipped / "tables", dir / "copy" / "tables", fs::copy_options::recursive);
+        copyShipped(dir);
         write(dir / "s.txt", "wait 10\n");
         ASSERT_TRUE(runIn(dir, CARDBELT_RUNNER, "--library copy/library s.txt").exit == 0) << "the copy before the damage";
         ASSERT_TRUE(d.apply(dir / "copy")) << d.what << ": the shipped data has changed; damage it anew";
@@ -151,6 +191,33 @@ TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
         }
         EXPECT_FALSE(fs::exists(dir / "x.png")) << d.what;
     }
+}
+
+// A copy whose names hold an escape sequence, a bell and a C1 control runs, and both programs
+// write its event log on standard output escaped once: the instance, class and label names of a
+// dump line, and the script's word naming that clip in an error line.
+TEST(DamagedLibrary, NamesHoldingControlsReachTheEventLogOfBothProgramsEscaped) {
+    auto dir = sdltest::scratch();
+    copyShipped(dir);
+    const fs::path root = dir / "copy" / "library" / "root.json";
+    ASSERT_TRUE(replaceAfter(root, "", R"({"name": "titleStart", "class": "AppRoot_titleStart")",
+                             R"({"name": "title\u001b[31mStart\u0007", "class": "AppRoot_\u009b2Jtitle", "visible": false)"));
+    ASSERT_TRUE(replaceAfter(root, "", R"("AppRoot_titleStart": {"draw": []})",
+                             R"("AppRoot_\u009b2Jtitle": {"frames": 2, "labels": {"\u001b]0;x\u0007quiet": 1}, "draw": []})"));
+    write(dir / "s.txt", "dump #0\ntap title\x1b[31mStart\x07\n");
+    const std::string log =
+        "0 advert.request cardbelt-banner-top 320x50 top-right\n"
+        "0 dump title\\x1b[31mStart\\x07 AppRoot_\\xc2\\x9b2Jtitle frame=1 label=\\x1b]0;x\\x07quiet visible=0\n"
+        "0 error tap title\\x1b[31mStart\\x07: the clip cannot take a tap\n";
+    for (const auto& [program, args] :
+         {std::pair{std::string(CARDBELT_RUNNER), std::string("--library copy/library s.txt")},
+          std::pair{std::string(CARDBELT_PROGRAM), std::string("--library copy/library --screenshot x.png --script s.txt")}}) {
+        Outcome r = runIn(dir, program, args);
+        EXPECT_EQ(r.exit, 0) << program << ": " << r.err;
+        EXPECT_EQ(r.out, log) << program;
+        EXPECT_EQ(r.err, "") << program;
+    }
+    EXPECT_TRUE(fs::exists(dir / "x.png"));
 }
 
 // The refusal above holds only for the sounds the behaviours declare: every sound the long run
