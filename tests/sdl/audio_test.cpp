@@ -46,6 +46,11 @@ void writeWav(const std::filesystem::path& file, int ms, uint32_t rate = 22050, 
         for (uint16_t c = 0; c < channels; ++c) u16(static_cast<uint16_t>((i / 50) % 2 ? 8000 : -8000));
 }
 
+// A sound file kept in the fuzz corpus (its first byte, which picks the harness's file name, cut off).
+std::string keptSoundFile(const char* name) {
+    return sdltest::slurp(std::filesystem::path(CARDBELT_TEST_DIR) / "robustness" / "corpus" / "sound_file" / name).substr(1);
+}
+
 TEST_F(MixerAudioTest, PlaysStopsAndGrowsItsChannelPool) {
     MixerAudio audio(nullptr);
     SoundClass beep{"beepClass", "f.json", 2000, ""};
@@ -79,6 +84,52 @@ TEST_F(MixerAudioTest, RealFilesPlayAndFilesThatDoNotDecodeFallBackToAPlaceholde
     audio.stop(3);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     EXPECT_EQ(audio.sounding(), 0);
+}
+
+// A sound file that SDL's converter cannot take (as its header says), that SDL_mixer cannot read,
+// or that is larger than a sound file may be, is said once in one line naming the file and why,
+// and its sound plays the placeholder, also at its next play; the larger one is never read (were
+// it, it would decode). A good .ogg plays.
+TEST_F(MixerAudioTest, FilesThatCannotBeConvertedOrAreTooLargeAreSaidOnceAndPlayThePlaceholder) {
+    auto dir = sdltest::scratch();
+    writeWav(dir / "low.wav", 300, 999);
+    writeWav(dir / "large.wav", 300);
+    std::filesystem::resize_file(dir / "large.wav", MixerAudio::kMostFileBytes + 1);
+    struct Case {
+        const char* file;
+        std::string bytes;  // written to the file when not empty
+        std::string why;    // empty: the file plays
+    } cases[] = {
+        {"rate.wav", keptSoundFile("wav_rate_5mhz"), "does not decode (a sample rate of 5000000 Hz: SDL's converter takes 1000 to 4000000 Hz)"},
+        {"rate.ogg", keptSoundFile("ogg_vorbis_rate_5mhz"), "does not decode (a sample rate of 5000000 Hz: SDL's converter takes 1000 to 4000000 Hz)"},
+        {"low.wav", "", "does not decode (a sample rate of 999 Hz: SDL's converter takes 1000 to 4000000 Hz)"},
+        {"nine.wav", keptSoundFile("wav_nine_channels"), "does not decode (9 channels: SDL's converter takes 1 to 8)"},
+        {"short.ogg", keptSoundFile("ogg_eight_bytes"), "does not decode (Couldn't read first 12 bytes of audio data)"},
+        {"aiff.ogg", "FORM...@AIFFCOMM" + std::string(60, 1), "does not decode (not an Ogg stream)"},
+        {"large.wav", "", "is 16777217 bytes, more than the 16777216 that a sound file may hold"},
+        {"good.ogg", keptSoundFile("ogg_vorbis_good"), ""},
+    };
+    MixerAudio audio(nullptr);
+    for (const Case& c : cases) {
+        const auto file = dir / c.file;
+        if (!c.bytes.empty()) std::ofstream(file, std::ios::binary) << c.bytes;
+        const SoundClass sound{std::string(c.file) + "Class", "f.json", 300, file.string()};
+        const int64_t tones = audio.tonesPlayed();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(audio.play(1, sound, 0, 1));
+        ASSERT_TRUE(audio.play(2, sound, 0, 1));
+        const std::string told = testing::internal::GetCapturedStderr();
+        audio.stop(1);
+        audio.stop(2);
+        if (c.why.empty()) {
+            EXPECT_EQ(told, "") << c.file;
+            EXPECT_EQ(audio.tonesPlayed(), tones) << c.file;
+        } else {
+            EXPECT_EQ(told, "cardbelt: sound file " + file.string() + " " + c.why + "; playing a placeholder\n") << c.file;
+            EXPECT_EQ(audio.tonesPlayed(), tones + 2) << c.file;
+        }
+    }
+    EXPECT_FALSE(platform::sdl::decodeWav(dir / "rate.wav")) << "the voice maker's reading takes the same check";
 }
 
 // The shipped application through a start, the play button's place, the legend screen and a
@@ -332,8 +383,9 @@ TEST_F(MixerAudioTest, ASoundFileIsHeardForItsLengthThenSilenceToTheDuration) {
     }
 }
 
-// A voice file on disk that does not decode is told to the voice maker and the sound plays its tone;
-// one no longer than a WAV header (left empty, say) the voice maker sees as broken without a decode.
+// A voice file on disk that does not decode, or at a rate that SDL's converter cannot take, is told
+// to the voice maker and the sound plays its tone; one no longer than a WAV header (left empty, say)
+// the voice maker sees as broken without a decode.
 TEST_F(MixerAudioTest, AVoiceFileThatDoesNotDecodeIsToldToTheVoiceMakerAndTheToneIsPlayed) {
     if (!std::filesystem::exists("/usr/bin/espeak-ng")) GTEST_SKIP() << "espeak-ng is not installed";
     auto dir = sdltest::scratch();
@@ -350,7 +402,7 @@ TEST_F(MixerAudioTest, AVoiceFileThatDoesNotDecodeIsToldToTheVoiceMakerAndTheTon
         std::string bytes;
         int told;  // voice files the mixer found not to decode
     };
-    for (const Case& c : {Case{"RIFF....WAVEfmt " + std::string(200, '?'), 1}, Case{"", 0}}) {
+    for (const Case& c : {Case{"RIFF....WAVEfmt " + std::string(200, '?'), 1}, Case{keptSoundFile("wav_rate_5mhz"), 1}, Case{"", 0}}) {
         const std::string& bytes = c.bytes;
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
         platform::sdl::VoiceMaker voices(dir / "voices");

@@ -27,6 +27,9 @@ class VoiceMaker;
 class MixerAudio : public AudioOut {
 public:
     static constexpr size_t kDefaultBudgetBytes = size_t{32} << 20;  // about 170 s of sound
+    // The largest sound file of the library's that is read (87 s of 48 kHz 16-bit stereo WAV); a
+    // larger one is reported once and plays the placeholder, unread.
+    static constexpr uintmax_t kMostFileBytes = uintmax_t{16} << 20;
 
     // Opens the default audio device (48 kHz, 1024-frame buffer). Throws std::runtime_error with
     // SDL's reason when there is none. `voices` may be null (placeholders are then tones); the
