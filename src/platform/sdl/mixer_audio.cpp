@@ -51,12 +51,15 @@ MixerAudio::~MixerAudio() {
 
 int MixerAudio::sounding() const { return Mix_Playing(-1); }
 
+size_t MixerAudio::bytesOf(int64_t ms) const {
+    return static_cast<size_t>(std::max<int64_t>(0, ms)) * static_cast<size_t>(rate_) / 1000 * frameBytes();
+}
+
 std::shared_ptr<MixerAudio::Period> MixerAudio::fitted(const uint8_t* pcm, size_t bytes, int64_t durationMs) const {
     auto p = std::make_shared<Period>();
-    size_t frameBytes = static_cast<size_t>(2 * outChannels_);
-    size_t want = static_cast<size_t>(durationMs) * static_cast<size_t>(rate_) / 1000 * frameBytes;
+    const size_t want = bytesOf(durationMs);
     p->pcm.assign(want, 0);
-    std::memcpy(p->pcm.data(), pcm, std::min(want, bytes - bytes % frameBytes));
+    std::memcpy(p->pcm.data(), pcm, std::min(want, bytes - bytes % frameBytes()));
     return p;
 }
 
@@ -81,8 +84,8 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::tone(const std::string& na
 std::shared_ptr<MixerAudio::Period> MixerAudio::converted(const SDL_AudioSpec& source, const uint8_t* pcm, size_t bytes,
                                                           int64_t durationMs) const {
     if (!convertible(source)) return nullptr;  // before SDL's resampler sees a rate it cannot take
-    const size_t frameBytes = static_cast<size_t>(2 * outChannels_);
-    const size_t want = static_cast<size_t>(durationMs) * static_cast<size_t>(rate_) / 1000 * frameBytes;
+    const size_t frameBytes = this->frameBytes();
+    const size_t want = bytesOf(durationMs);
     const size_t inFrameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(source.format) / 8) * source.channels;
     // Only what the duration keeps is converted, and a few ms past it for the resampler's filter.
     const size_t keep = (static_cast<size_t>(durationMs) + 5) * static_cast<size_t>(source.freq) / 1000 * inFrameBytes;
@@ -203,6 +206,8 @@ void MixerAudio::voiceMade(const std::string& soundName, const std::string& file
 }
 
 void MixerAudio::publish(Loop& loop, std::shared_ptr<const Period> voice) {
+    // Tone and voice are one length (bytesOf the duration); the test keeps the audio thread's
+    // reads inside the voice whatever comes.
     if (loop.voice || voice->pcm.size() != loop.offset + loop.repeatBytes) return;
     loop.voice = std::move(voice);
     loop.ready.store(loop.voice.get(), std::memory_order_release);
@@ -298,8 +303,7 @@ int MixerAudio::freeSlot() {
 
 bool MixerAudio::play(int channel, const SoundClass& sound, int64_t offsetMs, int repeatCount) {
     auto period = periodOf(sound);
-    size_t frameBytes = static_cast<size_t>(2 * outChannels_);
-    size_t skip = static_cast<size_t>(std::max<int64_t>(0, offsetMs)) * static_cast<size_t>(rate_) / 1000 * frameBytes;
+    const size_t skip = bytesOf(offsetMs);
     if (skip >= period->pcm.size()) return true;  // nothing left to hear; the stage still times it
     int index = freeSlot();
     if (index < 0) return true;

@@ -90,6 +90,10 @@ private:
     };
 
     std::shared_ptr<const Period> periodOf(const SoundClass& sound);
+    // Bytes of `ms` of sound in the device's format: a repeat's length, for every kind of sound
+    // alike, and a play's offset.
+    [[nodiscard]] size_t bytesOf(int64_t ms) const;
+    [[nodiscard]] size_t frameBytes() const { return static_cast<size_t>(2 * outChannels_); }
     // The sound of a file in the device's format, fitted to the duration; null when it does not
     // decode (SDL's reason is then in SDL_GetError on this thread). Any thread.
     std::shared_ptr<Period> decode(const std::string& file, int64_t durationMs) const;
