@@ -479,6 +479,27 @@ TEST_F(MixerAudioTest, LoopsAreLetGoSafelyInAnyOrder) {
     }
 }
 
+// A voice decoded on the voice maker's worker for a loop that waited on its tone is kept: the
+// sound's next play says it without reading its file again (damaged here, so a read would fail).
+TEST_F(MixerAudioTest, AVoiceDecodedForAWaitingLoopIsKeptForTheNextPlay) {
+    auto dir = sdltest::scratch();
+    HeldSpeaker speaker(dir);
+    speaker.letGo();
+    platform::sdl::VoiceMaker voices(dir / "voices", speaker.program.string());
+    MixerAudio audio(&voices);
+    const SoundClass loop{"testKeptLoopSoundClass", "f.json", 500, ""};
+    ASSERT_TRUE(audio.play(1, loop, 0, 9999));
+    voices.waitIdle();  // made, decoded and handed to the loop
+    audio.stop(1);
+    auto file = voices.voiceFor(loop.name, loop.durationMs);
+    ASSERT_TRUE(file);
+    std::ofstream(*file, std::ios::binary | std::ios::trunc) << "RIFF....WAVEfmt " << std::string(200, '?');
+    ASSERT_TRUE(audio.play(2, loop, 0, 1));
+    EXPECT_EQ(audio.tonesPlayed(), 1) << "the second play is the voice";
+    EXPECT_EQ(audio.undecodableVoices(), 0) << "the voice file was read again";
+    EXPECT_TRUE(audio.cached(loop.name));
+}
+
 // Every placeholder voice of the shipped library, made as the window program makes them (all queued
 // ahead of need):
 // - at least 95% end within their sound's duration (the rest are the longest names on the

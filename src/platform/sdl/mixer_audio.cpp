@@ -143,6 +143,7 @@ std::shared_ptr<MixerAudio::Period> MixerAudio::decode(const std::string& file, 
 }
 
 std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass& sound) {
+    keepVoicesMadeForLoops();
     auto it = periods_.find(sound.name);
     if (it != periods_.end()) uses_.splice(uses_.begin(), uses_, it->second.use);  // played again: most recent
     if (it != periods_.end() && !it->second.period->placeholder) return it->second.period;
@@ -203,6 +204,16 @@ void MixerAudio::voiceMade(const std::string& soundName, const std::string& file
     std::lock_guard lock(loopMutex_);
     for (const auto& l : loops_)
         if (l->name == soundName && l->durationMs == durationMs) publish(*l, voice);
+    madeForLoops_.emplace_back(soundName, std::move(voice));
+}
+
+void MixerAudio::keepVoicesMadeForLoops() {
+    std::vector<std::pair<std::string, std::shared_ptr<const Period>>> made;
+    {
+        std::lock_guard lock(loopMutex_);
+        made.swap(madeForLoops_);
+    }
+    for (auto& [name, voice] : made) keep(name, std::move(voice));
 }
 
 void MixerAudio::publish(Loop& loop, std::shared_ptr<const Period> voice) {
@@ -336,8 +347,11 @@ bool MixerAudio::play(int channel, const SoundClass& sound, int64_t offsetMs, in
         // Made between the ask above and now, the voice was told of before this loop listened.
         if (auto file = voices_->voiceFor(sound.name, sound.durationMs)) {
             if (std::shared_ptr<const Period> voice = decodeVoice(sound.name, file->string(), sound.durationMs)) {
-                std::lock_guard lock(loopMutex_);
-                publish(*slot.loop, std::move(voice));
+                {
+                    std::lock_guard lock(loopMutex_);
+                    publish(*slot.loop, voice);
+                }
+                keep(sound.name, std::move(voice));
             }
         }
     }

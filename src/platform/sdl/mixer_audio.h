@@ -103,6 +103,8 @@ private:
     std::shared_ptr<Period> fitted(const uint8_t* pcm, size_t bytes, int64_t durationMs) const;
     std::shared_ptr<const Period> tone(const std::string& name, int64_t durationMs) const;
     void voiceMade(const std::string& soundName, const std::string& file);
+    // Takes the voices that workers decoded for waiting loops into the cache; the stage thread.
+    void keepVoicesMadeForLoops();
     // Gives a loop its voice; loopMutex_ held.
     static void publish(Loop& loop, std::shared_ptr<const Period> voice);
     static void sayVoice(int channel, void* stream, int len, void* loop);
@@ -129,6 +131,7 @@ private:
     // each holding it only for a look or a pointer's change. The audio thread takes no lock.
     std::mutex loopMutex_;
     std::vector<std::shared_ptr<Loop>> loops_;
+    std::vector<std::pair<std::string, std::shared_ptr<const Period>>> madeForLoops_;  // to be kept in the cache
 };
 
 }  // namespace platform::sdl
