@@ -46,6 +46,11 @@ void writeWav(const std::filesystem::path& file, int ms, uint32_t rate = 22050, 
         for (uint16_t c = 0; c < channels; ++c) u16(static_cast<uint16_t>((i / 50) % 2 ? 8000 : -8000));
 }
 
+// A sound file kept in the fuzz corpus (its first byte, which picks the harness's file name, cut off).
+std::string keptSoundFile(const char* name) {
+    return sdltest::slurp(std::filesystem::path(CARDBELT_TEST_DIR) / "robustness" / "corpus" / "sound_file" / name).substr(1);
+}
+
 TEST_F(MixerAudioTest, PlaysStopsAndGrowsItsChannelPool) {
     MixerAudio audio(nullptr);
     SoundClass beep{"beepClass", "f.json", 2000, ""};
@@ -79,6 +84,52 @@ TEST_F(MixerAudioTest, RealFilesPlayAndFilesThatDoNotDecodeFallBackToAPlaceholde
     audio.stop(3);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     EXPECT_EQ(audio.sounding(), 0);
+}
+
+// A sound file that SDL's converter cannot take (as its header says), that SDL_mixer cannot read,
+// or that is larger than a sound file may be, is said once in one line naming the file and why,
+// and its sound plays the placeholder, also at its next play; the larger one is never read (were
+// it, it would decode). A good .ogg plays.
+TEST_F(MixerAudioTest, FilesThatCannotBeConvertedOrAreTooLargeAreSaidOnceAndPlayThePlaceholder) {
+    auto dir = sdltest::scratch();
+    writeWav(dir / "low.wav", 300, 999);
+    writeWav(dir / "large.wav", 300);
+    std::filesystem::resize_file(dir / "large.wav", MixerAudio::kMostFileBytes + 1);
+    struct Case {
+        const char* file;
+        std::string bytes;  // written to the file when not empty
+        std::string why;    // empty: the file plays
+    } cases[] = {
+        {"rate.wav", keptSoundFile("wav_rate_5mhz"), "does not decode (a sample rate of 5000000 Hz: SDL's converter takes 1000 to 4000000 Hz)"},
+        {"rate.ogg", keptSoundFile("ogg_vorbis_rate_5mhz"), "does not decode (a sample rate of 5000000 Hz: SDL's converter takes 1000 to 4000000 Hz)"},
+        {"low.wav", "", "does not decode (a sample rate of 999 Hz: SDL's converter takes 1000 to 4000000 Hz)"},
+        {"nine.wav", keptSoundFile("wav_nine_channels"), "does not decode (9 channels: SDL's converter takes 1 to 8)"},
+        {"short.ogg", keptSoundFile("ogg_eight_bytes"), "does not decode (Couldn't read first 12 bytes of audio data)"},
+        {"aiff.ogg", "FORM...@AIFFCOMM" + std::string(60, 1), "does not decode (not an Ogg stream)"},
+        {"large.wav", "", "is 16777217 bytes, more than the 16777216 that a sound file may hold"},
+        {"good.ogg", keptSoundFile("ogg_vorbis_good"), ""},
+    };
+    MixerAudio audio(nullptr);
+    for (const Case& c : cases) {
+        const auto file = dir / c.file;
+        if (!c.bytes.empty()) std::ofstream(file, std::ios::binary) << c.bytes;
+        const SoundClass sound{std::string(c.file) + "Class", "f.json", 300, file.string()};
+        const int64_t tones = audio.tonesPlayed();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(audio.play(1, sound, 0, 1));
+        ASSERT_TRUE(audio.play(2, sound, 0, 1));
+        const std::string told = testing::internal::GetCapturedStderr();
+        audio.stop(1);
+        audio.stop(2);
+        if (c.why.empty()) {
+            EXPECT_EQ(told, "") << c.file;
+            EXPECT_EQ(audio.tonesPlayed(), tones) << c.file;
+        } else {
+            EXPECT_EQ(told, "cardbelt: sound file " + file.string() + " " + c.why + "; playing a placeholder\n") << c.file;
+            EXPECT_EQ(audio.tonesPlayed(), tones + 2) << c.file;
+        }
+    }
+    EXPECT_FALSE(platform::sdl::decodeWav(dir / "rate.wav")) << "the voice maker's reading takes the same check";
 }
 
 // The shipped application through a start, the play button's place, the legend screen and a
@@ -185,15 +236,24 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
+    // The ms recorded so far.
+    [[nodiscard]] double recordedMs() const {
+        std::error_code ec;
+        const auto bytes = std::filesystem::file_size(file_, ec);
+        return ec ? 0 : static_cast<double>(bytes) / (4 * 48);
+    }
     // The left channel of the 48 kHz stereo 16-bit frames, from the first sound on (a wave's first
-    // sample may be 0: the one before it is kept); empty when nothing was heard.
-    [[nodiscard]] std::vector<int16_t> heard() const {
+    // sample may be 0: the one before it is kept), and the ms of silence before that; empty when
+    // nothing was heard.
+    [[nodiscard]] std::vector<int16_t> heard(double* silentMs = nullptr) const {
         std::string bytes = sdltest::slurp(file_);
         std::vector<int16_t> left(bytes.size() / 4);
         for (size_t i = 0; i < left.size(); ++i) std::memcpy(&left[i], bytes.data() + 4 * i, 2);
         auto first = std::find_if(left.begin(), left.end(), [](int16_t v) { return v != 0; });
         if (first == left.end()) return {};
-        return {first == left.begin() ? first : first - 1, left.end()};
+        if (first != left.begin()) --first;
+        if (silentMs) *silentMs = static_cast<double>(first - left.begin()) / 48;
+        return {first, left.end()};
     }
 
 private:
@@ -228,55 +288,81 @@ std::vector<int16_t> convertedByCvt(const std::filesystem::path& file) {
     return left;
 }
 
-// A standby loop asked for on a fresh cache starts on the tone (160 ms, then silence); once its
-// voice is made it says the voice from the next repeat on, as the recorded output shows. Played
-// at an offset, every repeat is the rest of the sound from the offset, tone and voice alike.
+// A stand-in for espeak-ng: writes a fixed loud WAV (a square wave of 900 ms) as the voice, but
+// while the file "hold" exists it touches "started" and waits.
+struct HeldSpeaker {
+    std::filesystem::path dir, program;
+    explicit HeldSpeaker(const std::filesystem::path& folder) : dir(folder), program(folder / "speaker") {
+        writeWav(dir / "voice.wav", 900);
+        const std::string d = dir.string();
+        std::ofstream(program) << "#!/bin/sh\nif [ -e '" << d << "/hold' ]; then touch '" << d << "/started'; while [ -e '" << d
+                               << "/hold' ]; do sleep 0.01; done; fi\ncp '" << d << "/voice.wav' \"$2\"\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        std::ofstream(dir / "hold") << "";
+    }
+    [[nodiscard]] bool waitStarted() const {
+        for (int i = 0; i < 3000 && !std::filesystem::exists(dir / "started"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return std::filesystem::exists(dir / "started");
+    }
+    void letGo() const { std::filesystem::remove(dir / "hold"); }
+};
+
+// A standby loop asked for on a fresh cache starts on the tone (160 ms, then silence); its voice,
+// held until the loop has played its first repeat and some of the next, is said from the repeat
+// after the one playing when it was made, as the recorded output shows. Played at an offset, every
+// repeat is the rest of the sound from the offset, tone and voice alike.
 class LoopOnTheTone : public MixerAudioTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LoopOnTheTone, SaysItsVoiceFromTheNextRepeat) {
-    if (!std::filesystem::exists("/usr/bin/espeak-ng")) GTEST_SKIP() << "espeak-ng is not installed";
     auto dir = sdltest::scratch();
-    using Clock = std::chrono::steady_clock;
     constexpr int kDurationMs = 1000;
     const int offsetMs = GetParam(), repeatMs = kDurationMs - offsetMs;
-    double readyMs = 0;
+    HeldSpeaker speaker(dir);
+    double letGoMs = 0, readyMs = 0;  // recorded when the voice was let go, and once it was ready
     std::filesystem::path voiceFile;
     std::vector<int16_t> pcm;
+    double silentMs = 0;
     {
         DiskRecording recording(dir / "out.raw");
         {
-            platform::sdl::VoiceMaker voices(dir / "voices");
+            platform::sdl::VoiceMaker voices(dir / "voices", speaker.program.string());
             MixerAudio audio(&voices);
             SoundClass loop{"testStandbyWaitingLoopSoundClass", "f.json", kDurationMs, ""};
-            auto played = Clock::now();
             ASSERT_TRUE(audio.play(1, loop, offsetMs, 9999));
             EXPECT_EQ(audio.tonesPlayed(), 1);
+            EXPECT_TRUE(speaker.waitStarted());
+            recording.waitForMs(repeatMs * 5 / 4);
+            letGoMs = recording.recordedMs();
+            speaker.letGo();
             voices.waitIdle();  // made, and handed to the loop
-            readyMs = std::chrono::duration<double, std::milli>(Clock::now() - played).count();
+            readyMs = recording.recordedMs();
             // Two repeats past the one due to say the voice.
-            recording.waitForMs(repeatMs * static_cast<int64_t>(readyMs / repeatMs + 4));
+            recording.waitForMs(static_cast<int64_t>(readyMs) + 3 * repeatMs);
             audio.stop(1);
             voiceFile = voices.voiceFor(loop.name, loop.durationMs).value_or("");
         }
-        pcm = recording.heard();
+        pcm = recording.heard(&silentMs);
     }
     ASSERT_FALSE(pcm.empty()) << "nothing was heard";
     const int repeats = static_cast<int>(pcm.size() / static_cast<size_t>(48 * repeatMs));
-    ASSERT_GE(repeats, 3);
+    ASSERT_GE(repeats, 4);
     auto at = [&](int k) { return static_cast<size_t>(k) * 48 * static_cast<size_t>(repeatMs); };
     // The tone sounds for the first 160 ms of the sound, of which the offset is not heard.
     auto isTone = [&](int k) {
         return loudest(pcm, at(k), 0, 150 - offsetMs) > 3000 && loudest(pcm, at(k), 170 - offsetMs, repeatMs - 5) == 0;
     };
     auto isVoice = [&](int k) { return loudest(pcm, at(k), 250 - offsetMs, repeatMs) > 1000; };
-    EXPECT_TRUE(isTone(0)) << "the first repeat is the tone";
-    // The device may lag the clock, never lead it by more than a buffer: the repeat that began
-    // after the voice was ready is the first said, and every one after it.
-    const int next = static_cast<int>((readyMs + 50) / repeatMs) + 1;
-    ASSERT_LT(next, repeats) << "the voice came too late to be heard (ready after " << readyMs << " ms)";
     int first = 0;
     while (first < repeats && !isVoice(first)) ++first;
-    EXPECT_LE(first, next) << "ready after " << readyMs << " ms";
+    // The voice came while the play was between these points (the device mixes at most a buffer,
+    // 21 ms, ahead of what it has recorded): the first repeat said is the first to begin after.
+    const double from = letGoMs - silentMs, to = readyMs - silentMs + 22;
+    const int earliest = static_cast<int>(std::ceil(from / repeatMs)), latest = static_cast<int>(std::ceil(to / repeatMs));
+    ASSERT_GE(earliest, 2) << "the voice was let go too early";
+    ASSERT_LT(latest, repeats) << "the voice came too late to be heard";
+    EXPECT_GE(first, earliest) << "made while " << from << " to " << to << " ms of the play were mixed";
+    EXPECT_LE(first, latest) << "made while " << from << " to " << to << " ms of the play were mixed";
     for (int k = first; k < repeats; ++k) EXPECT_TRUE(isVoice(k)) << "repeat " << k << " is not the voice";
     for (int k = 0; k < first; ++k) EXPECT_TRUE(isTone(k)) << "repeat " << k << " is neither";
 
@@ -332,8 +418,9 @@ TEST_F(MixerAudioTest, ASoundFileIsHeardForItsLengthThenSilenceToTheDuration) {
     }
 }
 
-// A voice file on disk that does not decode is told to the voice maker and the sound plays its tone;
-// one no longer than a WAV header (left empty, say) the voice maker sees as broken without a decode.
+// A voice file on disk that does not decode, or at a rate that SDL's converter cannot take, is told
+// to the voice maker and the sound plays its tone; one no longer than a WAV header (left empty, say)
+// the voice maker sees as broken without a decode.
 TEST_F(MixerAudioTest, AVoiceFileThatDoesNotDecodeIsToldToTheVoiceMakerAndTheToneIsPlayed) {
     if (!std::filesystem::exists("/usr/bin/espeak-ng")) GTEST_SKIP() << "espeak-ng is not installed";
     auto dir = sdltest::scratch();
@@ -350,7 +437,7 @@ TEST_F(MixerAudioTest, AVoiceFileThatDoesNotDecodeIsToldToTheVoiceMakerAndTheTon
         std::string bytes;
         int told;  // voice files the mixer found not to decode
     };
-    for (const Case& c : {Case{"RIFF....WAVEfmt " + std::string(200, '?'), 1}, Case{"", 0}}) {
+    for (const Case& c : {Case{"RIFF....WAVEfmt " + std::string(200, '?'), 1}, Case{keptSoundFile("wav_rate_5mhz"), 1}, Case{"", 0}}) {
         const std::string& bytes = c.bytes;
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
         platform::sdl::VoiceMaker voices(dir / "voices");
@@ -390,6 +477,27 @@ TEST_F(MixerAudioTest, LoopsAreLetGoSafelyInAnyOrder) {
         EXPECT_EQ(audio.sounding(), 3);
         audio.stop(4);
     }
+}
+
+// A voice decoded on the voice maker's worker for a loop that waited on its tone is kept: the
+// sound's next play says it without reading its file again (damaged here, so a read would fail).
+TEST_F(MixerAudioTest, AVoiceDecodedForAWaitingLoopIsKeptForTheNextPlay) {
+    auto dir = sdltest::scratch();
+    HeldSpeaker speaker(dir);
+    speaker.letGo();
+    platform::sdl::VoiceMaker voices(dir / "voices", speaker.program.string());
+    MixerAudio audio(&voices);
+    const SoundClass loop{"testKeptLoopSoundClass", "f.json", 500, ""};
+    ASSERT_TRUE(audio.play(1, loop, 0, 9999));
+    voices.waitIdle();  // made, decoded and handed to the loop
+    audio.stop(1);
+    auto file = voices.voiceFor(loop.name, loop.durationMs);
+    ASSERT_TRUE(file);
+    std::ofstream(*file, std::ios::binary | std::ios::trunc) << "RIFF....WAVEfmt " << std::string(200, '?');
+    ASSERT_TRUE(audio.play(2, loop, 0, 1));
+    EXPECT_EQ(audio.tonesPlayed(), 1) << "the second play is the voice";
+    EXPECT_EQ(audio.undecodableVoices(), 0) << "the voice file was read again";
+    EXPECT_TRUE(audio.cached(loop.name));
 }
 
 // Every placeholder voice of the shipped library, made as the window program makes them (all queued

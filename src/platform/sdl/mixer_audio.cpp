@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "../clip_class.h"
 #include "../diagnostics.h"
+#include "sound_format.h"
 #include "voice_maker.h"
 
 namespace platform::sdl {
@@ -49,12 +51,15 @@ MixerAudio::~MixerAudio() {
 
 int MixerAudio::sounding() const { return Mix_Playing(-1); }
 
+size_t MixerAudio::bytesOf(int64_t ms) const {
+    return static_cast<size_t>(std::max<int64_t>(0, ms)) * static_cast<size_t>(rate_) / 1000 * frameBytes();
+}
+
 std::shared_ptr<MixerAudio::Period> MixerAudio::fitted(const uint8_t* pcm, size_t bytes, int64_t durationMs) const {
     auto p = std::make_shared<Period>();
-    size_t frameBytes = static_cast<size_t>(2 * outChannels_);
-    size_t want = static_cast<size_t>(durationMs) * static_cast<size_t>(rate_) / 1000 * frameBytes;
+    const size_t want = bytesOf(durationMs);
     p->pcm.assign(want, 0);
-    std::memcpy(p->pcm.data(), pcm, std::min(want, bytes - bytes % frameBytes));
+    std::memcpy(p->pcm.data(), pcm, std::min(want, bytes - bytes % frameBytes()));
     return p;
 }
 
@@ -78,13 +83,10 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::tone(const std::string& na
 
 std::shared_ptr<MixerAudio::Period> MixerAudio::converted(const SDL_AudioSpec& source, const uint8_t* pcm, size_t bytes,
                                                           int64_t durationMs) const {
-    const size_t frameBytes = static_cast<size_t>(2 * outChannels_);
-    const size_t want = static_cast<size_t>(durationMs) * static_cast<size_t>(rate_) / 1000 * frameBytes;
+    if (!convertible(source)) return nullptr;  // before SDL's resampler sees a rate it cannot take
+    const size_t frameBytes = this->frameBytes();
+    const size_t want = bytesOf(durationMs);
     const size_t inFrameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(source.format) / 8) * source.channels;
-    if (inFrameBytes == 0 || source.freq <= 0) {
-        SDL_SetError("no sound format");
-        return nullptr;
-    }
     // Only what the duration keeps is converted, and a few ms past it for the resampler's filter.
     const size_t keep = (static_cast<size_t>(durationMs) + 5) * static_cast<size_t>(source.freq) / 1000 * inFrameBytes;
     const size_t take = std::min(bytes - bytes % inFrameBytes, keep);
@@ -123,11 +125,17 @@ std::shared_ptr<MixerAudio::Period> MixerAudio::decode(const std::string& file, 
     std::string ext = std::filesystem::path(file).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (ext == ".wav") return nullptr;
-    // Other formats (Ogg Vorbis): SDL_mixer's loader, which decodes them to the device's format.
-    // Its chunk's sound is copied out here, once, before anything plays it: the only place the
-    // mixer looks into a chunk.
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-    Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
+    // Other files (.ogg): SDL_mixer's loader, which decodes them to the device's format, once the
+    // rates and channels that the file's headers give its converter are known to pass. Its
+    // chunk's sound is copied out here, once, before anything plays it: the only place the mixer
+    // looks into a chunk.
+    size_t size = 0;
+    std::unique_ptr<void, decltype(&SDL_free)> bytes(SDL_LoadFile(file.c_str(), &size), SDL_free);
+    if (!bytes || !convertibleOgg({static_cast<const char*>(bytes.get()), size})) return nullptr;
+    // Closed here, never by the loader: SDL_mixer 2.6 leaves a stream of 4 to 11 bytes open.
+    SDL_RWops* in = size <= INT_MAX ? SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)) : nullptr;
+    Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 0) : nullptr;
+    if (in) SDL_RWclose(in);
     if (!chunk) return nullptr;
     auto p = fitted(chunk->abuf, chunk->alen, durationMs);
     Mix_FreeChunk(chunk);
@@ -135,6 +143,7 @@ std::shared_ptr<MixerAudio::Period> MixerAudio::decode(const std::string& file, 
 }
 
 std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass& sound) {
+    keepVoicesMadeForLoops();
     auto it = periods_.find(sound.name);
     if (it != periods_.end()) uses_.splice(uses_.begin(), uses_, it->second.use);  // played again: most recent
     if (it != periods_.end() && !it->second.period->placeholder) return it->second.period;
@@ -147,13 +156,22 @@ std::shared_ptr<const MixerAudio::Period> MixerAudio::periodOf(const SoundClass&
         if (auto made = voices_->voiceFor(sound.name, sound.durationMs)) file = made->string(), voice = true;
     }
     if (!file.empty()) {
-        if (auto p = voice ? decodeVoice(sound.name, file, sound.durationMs) : decode(file, sound.durationMs)) {
+        std::string why;  // a file of the library's that plays the placeholder: why, said once
+        std::shared_ptr<Period> p;
+        std::error_code ec;
+        if (voice) p = decodeVoice(sound.name, file, sound.durationMs);
+        else if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMostFileBytes)
+            why = "is " + std::to_string(size) + " bytes, more than the " + std::to_string(kMostFileBytes) +
+                  " that a sound file may hold";
+        else if (!(p = decode(file, sound.durationMs)))
+            why = std::string("does not decode (") + SDL_GetError() + ")";
+        if (p) {
             keep(sound.name, p);
             return p;
         }
-        if (!voice) {
+        if (!why.empty()) {
             reported_[sound.name] = true;
-            diagnostics::say("sound file " + file + " does not decode (" + SDL_GetError() + "); playing a placeholder");
+            diagnostics::say("sound file " + file + " " + why + "; playing a placeholder");
         }
     }
     if (it != periods_.end()) return it->second.period;
@@ -186,9 +204,21 @@ void MixerAudio::voiceMade(const std::string& soundName, const std::string& file
     std::lock_guard lock(loopMutex_);
     for (const auto& l : loops_)
         if (l->name == soundName && l->durationMs == durationMs) publish(*l, voice);
+    madeForLoops_.emplace_back(soundName, std::move(voice));
+}
+
+void MixerAudio::keepVoicesMadeForLoops() {
+    std::vector<std::pair<std::string, std::shared_ptr<const Period>>> made;
+    {
+        std::lock_guard lock(loopMutex_);
+        made.swap(madeForLoops_);
+    }
+    for (auto& [name, voice] : made) keep(name, std::move(voice));
 }
 
 void MixerAudio::publish(Loop& loop, std::shared_ptr<const Period> voice) {
+    // Tone and voice are one length (bytesOf the duration); the test keeps the audio thread's
+    // reads inside the voice whatever comes.
     if (loop.voice || voice->pcm.size() != loop.offset + loop.repeatBytes) return;
     loop.voice = std::move(voice);
     loop.ready.store(loop.voice.get(), std::memory_order_release);
@@ -284,8 +314,7 @@ int MixerAudio::freeSlot() {
 
 bool MixerAudio::play(int channel, const SoundClass& sound, int64_t offsetMs, int repeatCount) {
     auto period = periodOf(sound);
-    size_t frameBytes = static_cast<size_t>(2 * outChannels_);
-    size_t skip = static_cast<size_t>(std::max<int64_t>(0, offsetMs)) * static_cast<size_t>(rate_) / 1000 * frameBytes;
+    const size_t skip = bytesOf(offsetMs);
     if (skip >= period->pcm.size()) return true;  // nothing left to hear; the stage still times it
     int index = freeSlot();
     if (index < 0) return true;
@@ -318,8 +347,11 @@ bool MixerAudio::play(int channel, const SoundClass& sound, int64_t offsetMs, in
         // Made between the ask above and now, the voice was told of before this loop listened.
         if (auto file = voices_->voiceFor(sound.name, sound.durationMs)) {
             if (std::shared_ptr<const Period> voice = decodeVoice(sound.name, file->string(), sound.durationMs)) {
-                std::lock_guard lock(loopMutex_);
-                publish(*slot.loop, std::move(voice));
+                {
+                    std::lock_guard lock(loopMutex_);
+                    publish(*slot.loop, voice);
+                }
+                keep(sound.name, std::move(voice));
             }
         }
     }

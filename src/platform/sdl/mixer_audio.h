@@ -27,6 +27,9 @@ class VoiceMaker;
 class MixerAudio : public AudioOut {
 public:
     static constexpr size_t kDefaultBudgetBytes = size_t{32} << 20;  // about 170 s of sound
+    // The largest sound file of the library's that is read (87 s of 48 kHz 16-bit stereo WAV); a
+    // larger one is reported once and plays the placeholder, unread.
+    static constexpr uintmax_t kMostFileBytes = uintmax_t{16} << 20;
 
     // Opens the default audio device (48 kHz, 1024-frame buffer). Throws std::runtime_error with
     // SDL's reason when there is none. `voices` may be null (placeholders are then tones); the
@@ -87,6 +90,10 @@ private:
     };
 
     std::shared_ptr<const Period> periodOf(const SoundClass& sound);
+    // Bytes of `ms` of sound in the device's format: a repeat's length, for every kind of sound
+    // alike, and a play's offset.
+    [[nodiscard]] size_t bytesOf(int64_t ms) const;
+    [[nodiscard]] size_t frameBytes() const { return static_cast<size_t>(2 * outChannels_); }
     // The sound of a file in the device's format, fitted to the duration; null when it does not
     // decode (SDL's reason is then in SDL_GetError on this thread). Any thread.
     std::shared_ptr<Period> decode(const std::string& file, int64_t durationMs) const;
@@ -96,6 +103,8 @@ private:
     std::shared_ptr<Period> fitted(const uint8_t* pcm, size_t bytes, int64_t durationMs) const;
     std::shared_ptr<const Period> tone(const std::string& name, int64_t durationMs) const;
     void voiceMade(const std::string& soundName, const std::string& file);
+    // Takes the voices that workers decoded for waiting loops into the cache; the stage thread.
+    void keepVoicesMadeForLoops();
     // Gives a loop its voice; loopMutex_ held.
     static void publish(Loop& loop, std::shared_ptr<const Period> voice);
     static void sayVoice(int channel, void* stream, int len, void* loop);
@@ -122,6 +131,7 @@ private:
     // each holding it only for a look or a pointer's change. The audio thread takes no lock.
     std::mutex loopMutex_;
     std::vector<std::shared_ptr<Loop>> loops_;
+    std::vector<std::pair<std::string, std::shared_ptr<const Period>>> madeForLoops_;  // to be kept in the cache
 };
 
 }  // namespace platform::sdl

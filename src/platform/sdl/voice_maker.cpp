@@ -21,6 +21,7 @@
 
 #include "../diagnostics.h"
 #include "../library.h"
+#include "sound_format.h"
 
 extern char** environ;
 
@@ -177,7 +178,7 @@ std::optional<Pcm> decodeWav(const std::filesystem::path& file) {
     if (!SDL_LoadWAV(file.c_str(), &source, &buf, &len)) return std::nullopt;
     std::vector<Uint8> bytes(buf, buf + len);
     SDL_FreeWAV(buf);
-    if (source.channels == 0 || source.freq <= 0) return std::nullopt;
+    if (!convertible(source)) return std::nullopt;
     if (source.format != AUDIO_S16SYS) {
         SDL_AudioCVT cvt{};
         if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, source.channels, source.freq) < 0)

@@ -49,7 +49,8 @@ struct Pcm {
     std::vector<int16_t> samples;
 };
 // The sound of a WAV file as SDL reads it (any format SDL_LoadWAV takes, brought to 16 bits by
-// SDL's converter); nothing when it does not decode. Any thread; needs no SDL_Init.
+// SDL's converter); nothing when it does not decode or the converter cannot take it (see
+// sound_format.h). Any thread; needs no SDL_Init.
 [[nodiscard]] std::optional<Pcm> decodeWav(const std::filesystem::path& file);
 // Writes the sound as a 16-bit PCM WAV and puts it on disk (fsync) before it says true, so that a
 // file renamed after it is never found empty after a power cut.
