@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "menus/open_panel.h"
 #include "platform/clip.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/stage.h"
@@ -125,6 +126,9 @@ Script parseScript(const std::string& text, const std::string& file) {
             if (c.args.size() == 2) c.ms = milliseconds(c.args[1], file, line);
         } else if (c.name == "legend") {
             want(0, 0, "legend");
+        } else if (c.name == "key") {
+            want(1, 1, "key escape");
+            if (c.args[0] != "escape") fail(file, line, "usage: key escape");
         } else {
             fail(file, line, "unknown command \"" + c.name + "\"");
         }
@@ -203,6 +207,10 @@ void runScript(const Script& script, platform::Stage& stage, platform::headless:
             stage.event([&] { root->gotoAndStop(3); });
         } else if (c.name == "dump") {
             dumpTree(stage, target());
+        } else if (c.name == "key") {
+            // Escape as the window takes it: the open panel's close control is tapped; with none
+            // open the window quits, so the run ends here.
+            if (!menus::closeTopPanel(stage)) return;
         }
     }
 }

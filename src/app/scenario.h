@@ -1,7 +1,7 @@
 #pragma once
 // Scenario scripts for the headless runner: one command a line, '#' starts a comment.
 //   tap <path> | tapat <x> <y> | press|move|release <x> <y> | press|move|release <path>
-//   wait <ms> | http ok|fail [<delayMs>] | legend | dump <path>
+//   wait <ms> | http ok|fail [<delayMs>] | legend | dump <path> | key escape
 // A path is a dot-separated list of instance names below the root ("#N" picks the child at
 // index N); "." or nothing is the root itself. press, move and release given a path act at the
 // centre of what that clip draws (as tap finds it), hit-tested as a point is.
@@ -63,7 +63,8 @@ platform::DisplayObject* resolvePath(platform::Stage& stage, const std::string& 
 // Writes the subtree at `object` as dump lines to the stage's event log.
 void dumpTree(platform::Stage& stage, platform::DisplayObject& object);
 
-// Runs the commands on a started stage. A path that names nothing stops the run with
+// Runs the commands on a started stage; `key escape` with no panel open ends the run, as the
+// window quits. A path that names nothing stops the run with
 // ScriptError "file:line: ..."; a clip that cannot take a tap is an error line and the run goes on.
 void runScript(const Script& script, platform::Stage& stage, platform::headless::ScriptedHttp& http);
 

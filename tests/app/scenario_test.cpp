@@ -42,6 +42,8 @@ TEST(Scenario, BadLinesStopTheParseNamingFileAndLine) {
         {"\n\nhttp maybe\n", "s.txt:3: usage: http ok|fail"},
         {"http ok 10 20\n", "s.txt:1: usage: http ok|fail"},
         {"legend now\n", "s.txt:1: usage: legend"},
+        {"key\n", "s.txt:1: usage: key escape"},
+        {"key enter\n", "s.txt:1: usage: key escape"},
         {"press\n", "s.txt:1: usage: press <x> <y> | press <path>"},
         {"move 1 2 3\n", "s.txt:1: usage: move <x> <y> | move <path>"},
         {"tapat a\n", "s.txt:1: usage: tapat <x> <y>"},
