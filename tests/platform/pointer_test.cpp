@@ -270,4 +270,22 @@ TEST(Pointer, AClipDrawnAsAStandInIsHitAndMeasuredByTheStandInAlone) {
     EXPECT_EQ(hitAt(110, 110), "card");
 }
 
+// A fully transparent clip is neither drawn nor measured, with all it holds, but it still takes
+// input; an invisible one takes none.
+TEST(Pointer, ATransparentClipTakesInputButIsNotDrawnNorMeasured) {
+    World w(kLib);
+    w.start("root");
+    auto& panel = w.at("panel");
+    (void)w.stage->takeDrawnChange();
+    panel.alpha = 0;
+    EXPECT_TRUE(w.stage->takeDrawnChange());
+    EXPECT_FALSE(w.stage->drawnBox(panel)) << "nothing of it is seen";
+    EXPECT_EQ(w.stage->drawnBox(w.root())->second, (platform::Point{1000, 1000})) << "the plate alone";
+    ASSERT_NE(w.stage->hitTest({110, 110}), nullptr);
+    EXPECT_EQ(w.stage->hitTest({110, 110})->name, "button");
+    panel.alpha = 1;
+    panel.visible = false;
+    EXPECT_EQ(w.stage->hitTest({110, 110})->name, "back");
+}
+
 }  // namespace
