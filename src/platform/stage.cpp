@@ -318,12 +318,16 @@ struct Box {
     [[nodiscard]] Point centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
 };
 
-// The stage box around the shapes the object and what it holds draw.
-Box boxOf(const DisplayObject& object) {
+// The stage box around the shapes the object and what it holds draw: every shape seen, or only
+// the hit shapes of what can take input.
+Box boxOf(const DisplayObject& object, bool hitShapesOnly) {
     Box box;
     const Matrix outer = object.parent() ? object.parent()->stageMatrix() : Matrix{};
-    walkDrawn(object, outer, DrawnReach::Seen, DrawnOrder::BottomFirst, [&](const DrawnItem& d) {
-        d.forEachShape([&](const Shape& s) { box.add(d.matrix, s); });
+    const DrawnReach reach = hitShapesOnly ? DrawnReach::Input : DrawnReach::Seen;
+    walkDrawn(object, outer, reach, DrawnOrder::BottomFirst, [&](const DrawnItem& d) {
+        d.forEachShape([&](const Shape& s) {
+            if (s.hit || !hitShapesOnly) box.add(d.matrix, s);
+        });
         return true;
     });
     return box;
@@ -421,14 +425,19 @@ void Stage::release(Point p) {
 }
 
 Point Stage::drawnCentre(const DisplayObject& object) const {
-    Box box = boxOf(object);
+    Box box = boxOf(object, false);
     return box.any ? box.centre() : object.localToGlobal({0, 0});
 }
 
 std::optional<std::pair<Point, Point>> Stage::drawnBox(const DisplayObject& object) const {
-    Box box = boxOf(object);
+    Box box = boxOf(object, false);
     if (!box.any) return std::nullopt;
     return std::pair{Point{box.x0, box.y0}, Point{box.x1, box.y1}};
+}
+
+Point Stage::hitCentre(const DisplayObject& object) const {
+    Box box = boxOf(object, true);
+    return box.any ? box.centre() : drawnCentre(object);
 }
 
 bool Stage::tapOn(DisplayObject& target) {

@@ -144,6 +144,11 @@ public:
     [[nodiscard]] Point drawnCentre(const DisplayObject& object) const;
     // That stage box itself, top left and bottom right; none when nothing is drawn.
     [[nodiscard]] std::optional<std::pair<Point, Point>> drawnBox(const DisplayObject& object) const;
+    // The centre of the stage box around the shapes of the object and its visible children that
+    // take input (drawn shapes without "hit": false, where a point can reach them); drawnCentre
+    // when there are none. Where a press by a clip's path lands: on the clip itself, not on a
+    // drawn-only mark beside it.
+    [[nodiscard]] Point hitCentre(const DisplayObject& object) const;
     // The topmost visible, input-enabled object under the point, or null.
     [[nodiscard]] DisplayObject* hitTest(Point p) const;
     // Whole-screen listeners: run after the clips' own handlers, for every event of that type.
