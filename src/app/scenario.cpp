@@ -191,9 +191,9 @@ void runScript(const Script& script, platform::Stage& stage, platform::headless:
             stage.press({c.x, c.y});
             stage.release({c.x, c.y});
         } else if (c.name == "press" || c.name == "move" || c.name == "release") {
-            // A path stands for the centre of what its clip draws; the point is then hit-tested
-            // like any other.
-            const platform::Point p = c.args.size() == 1 ? stage.drawnCentre(target()) : platform::Point{c.x, c.y};
+            // A path stands for the centre of the shapes its clip takes input on; the point is then
+            // hit-tested like any other.
+            const platform::Point p = c.args.size() == 1 ? stage.hitCentre(target()) : platform::Point{c.x, c.y};
             if (c.name == "press") stage.press(p);
             else if (c.name == "move") stage.move(p);
             else stage.release(p);

@@ -213,22 +213,14 @@ void Stage::scheduleTimer(const std::shared_ptr<TimerState>& timer, int64_t dueU
 
 // ---------------------------------------------------------------- drawing
 
-namespace {
-template <class Out>
-void collectDrawn(const DisplayObject& o, int depth, Out& out) {
-    // What is invisible or fully transparent draws nothing, nor does anything inside it.
-    if (!o.visible || o.alpha <= 0) return;
-    const auto* clip = dynamic_cast<const Clip*>(&o);
-    out.push_back({&o, clip ? &clip->drawnClass() : nullptr, clip ? clip->drawnFrame() : 0, depth, o.alpha, o.matrix});
-    if (const auto* c = dynamic_cast<const Container*>(&o); c && c->drawsChildren())
-        for (const auto& child : c->children()) collectDrawn(*child, depth + 1, out);
-}
-}  // namespace
-
 bool Stage::takeDrawnChange() {
     Impl& m = *impl_;
     m.scratch.clear();
-    if (root_) collectDrawn(*root_, 0, m.scratch);
+    if (root_)
+        walkDrawn(*root_, Matrix{}, DrawnReach::Seen, DrawnOrder::BottomFirst, [&](const DrawnItem& d) {
+            m.scratch.push_back({d.object, d.cls, d.frame, d.depth, d.object->alpha, d.object->matrix});
+            return true;
+        });
     bool changed = !m.drawnOnce || m.scratch != m.drawn;
     m.drawnOnce = true;
     if (changed) std::swap(m.scratch, m.drawn);
@@ -303,32 +295,7 @@ void Stage::answerHttp(int request, bool ok, int64_t atUs) {
 // ---------------------------------------------------------------- pointer input
 
 namespace {
-bool geometryHit(const DisplayObject& o, Point p, const Matrix& parentToStage) {
-    if (!o.visible) return false;
-    Matrix m = parentToStage * o.matrix;
-    if (!m.invertible()) return false;  // flattened: neither it nor what it holds is under any point
-    if (o.hitsOwnDrawing(m.inverted().apply(p))) return true;
-    if (auto* c = dynamic_cast<const Container*>(&o); c && c->drawsChildren())
-        for (const auto& child : c->children())
-            if (geometryHit(*child, p, m)) return true;
-    return false;
-}
-
-DisplayObject* find(DisplayObject& o, Point p, const Matrix& parentToStage) {
-    if (!o.visible) return nullptr;
-    if (!o.mouseChildren) return o.mouseEnabled && geometryHit(o, p, parentToStage) ? &o : nullptr;
-    Matrix m = parentToStage * o.matrix;
-    if (!m.invertible()) return nullptr;  // flattened: neither it nor what it holds is under any point
-    if (auto* c = dynamic_cast<Container*>(&o); c && c->drawsChildren()) {
-        const auto& kids = c->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            if (auto* t = find(**it, p, m)) return t;
-    }
-    if (o.mouseEnabled && o.hitsOwnDrawing(m.inverted().apply(p))) return &o;
-    return nullptr;
-}
-
-// The stage-space box around what an object and its children draw; false when nothing is drawn.
+// A stage box, grown point by point; empty until the first.
 struct Box {
     bool any = false;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -343,25 +310,43 @@ struct Box {
         x1 = std::max(x1, q.x);
         y1 = std::max(y1, q.y);
     }
+    // The corners of a shape's box, through its object's matrix.
+    void add(const Matrix& m, const Shape& s) {
+        add(m.apply({s.x, s.y}));
+        add(m.apply({s.x + s.w, s.y}));
+        add(m.apply({s.x, s.y + s.h}));
+        add(m.apply({s.x + s.w, s.y + s.h}));
+    }
+    [[nodiscard]] Point centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
 };
 
-void boundsOf(const DisplayObject& o, const Matrix& parentToStage, Box& box) {
-    if (!o.visible) return;
-    Matrix m = parentToStage * o.matrix;
-    if (auto* clip = dynamic_cast<const Clip*>(&o))
-        for (const auto& s : clip->drawnClass().shapes)
-            if (s.shownOn(clip->drawnFrame())) {
-                box.add(m.apply({s.x, s.y}));
-                box.add(m.apply({s.x + s.w, s.y}));
-                box.add(m.apply({s.x, s.y + s.h}));
-                box.add(m.apply({s.x + s.w, s.y + s.h}));
-            }
-    if (auto* c = dynamic_cast<const Container*>(&o); c && c->drawsChildren())
-        for (const auto& child : c->children()) boundsOf(*child, m, box);
+// The stage box around the shapes the object and what it holds draw: every shape seen, or only
+// the hit shapes of what can take input.
+Box boxOf(const DisplayObject& object, bool hitShapesOnly) {
+    Box box;
+    const Matrix outer = object.parent() ? object.parent()->stageMatrix() : Matrix{};
+    const DrawnReach reach = hitShapesOnly ? DrawnReach::Input : DrawnReach::Seen;
+    walkDrawn(object, outer, reach, DrawnOrder::BottomFirst, [&](const DrawnItem& d) {
+        d.forEachShape([&](const Shape& s) {
+            if (s.hit || !hitShapesOnly) box.add(d.matrix, s);
+        });
+        return true;
+    });
+    return box;
 }
 }  // namespace
 
-DisplayObject* Stage::hitTest(Point p) const { return root_ ? find(*root_, p, Matrix{}) : nullptr; }
+DisplayObject* Stage::hitTest(Point p) const {
+    // The first drawing found under the point, top first, whose taker's input is on.
+    DisplayObject* target = nullptr;
+    if (root_)
+        walkDrawn(*root_, Matrix{}, DrawnReach::Input, DrawnOrder::TopFirst, [&](const DrawnItem& d) {
+            if (!d.taker->mouseEnabled || !d.object->hitsOwnDrawing(d.matrix.inverted().apply(p))) return true;
+            target = const_cast<DisplayObject*>(d.taker);  // the walk only reads; the stage hands the event on
+            return false;
+        });
+    return target;
+}
 
 bool Stage::canTakeInput(const DisplayObject& object) const {
     if (object.dropped() || !object.onStage() || !object.visible || !object.mouseEnabled) return false;
@@ -442,15 +427,19 @@ void Stage::release(Point p) {
 }
 
 Point Stage::drawnCentre(const DisplayObject& object) const {
-    auto box = drawnBox(object);
-    return box ? Point{(box->first.x + box->second.x) / 2, (box->first.y + box->second.y) / 2} : object.localToGlobal({0, 0});
+    Box box = boxOf(object, false);
+    return box.any ? box.centre() : object.localToGlobal({0, 0});
 }
 
 std::optional<std::pair<Point, Point>> Stage::drawnBox(const DisplayObject& object) const {
-    Box box;
-    boundsOf(object, object.parent() ? object.parent()->stageMatrix() : Matrix{}, box);
+    Box box = boxOf(object, false);
     if (!box.any) return std::nullopt;
     return std::pair{Point{box.x0, box.y0}, Point{box.x1, box.y1}};
+}
+
+Point Stage::hitCentre(const DisplayObject& object) const {
+    Box box = boxOf(object, true);
+    return box.any ? box.centre() : drawnCentre(object);
 }
 
 bool Stage::tapOn(DisplayObject& target) {

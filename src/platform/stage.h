@@ -25,6 +25,76 @@ struct TimerState;
 struct ChannelState;
 struct HttpLoaderState;
 
+// One object of the drawn tree as walkDrawn meets it. What the stage hits and measures and what a
+// painter draws are all read from these, so they cannot differ.
+struct DrawnItem {
+    const DisplayObject* object;
+    const ClipClass* cls;  // the class whose shapes it shows (a stand-in's when drawn as one); null for no clip
+    int frame;             // the frame of `cls` it shows
+    Matrix matrix;         // from its coordinates to the walk's
+    double alpha;          // its own alpha times its ancestors'
+    int depth;             // 0 for the object the walk starts at
+    // What a pointer's input on it goes to: the outermost of it and the walk's objects above it
+    // with mouseChildren off, else itself.
+    const DisplayObject* taker;
+
+    // Calls fn(shape) for each shape it shows, bottom first.
+    template <class Fn>
+    void forEachShape(Fn&& fn) const {
+        if (cls)
+            for (const Shape& s : cls->shapes)
+                if (s.shownOn(frame)) fn(s);
+    }
+};
+
+// What a walk meets. Invisible objects are met by none, nor is anything they hold.
+enum class DrawnReach {
+    Seen,    // what is drawn: a fully transparent object draws nothing, nor does anything it holds
+    Input,   // what can take a pointer's input: not what is flattened (a matrix that cannot be
+             // inverted: it is under no point) nor what has its input off for itself and its
+             // children, each with all it holds; a transparent object still takes input
+};
+enum class DrawnOrder {
+    BottomFirst,  // drawing order: each object before its children, the children bottom first
+    TopFirst,     // the reverse, as a hit test looks: the last child first, each object after its children
+};
+
+namespace detail {
+template <class Visit>
+bool walkDrawn(const DisplayObject& o, const Matrix& outer, double alpha, int depth, const DisplayObject* taker,
+               DrawnReach reach, DrawnOrder order, Visit& visit) {
+    // What is left out is left out before any work on it: the tree may hold many such objects.
+    if (!o.visible) return true;
+    const double a = alpha * o.alpha;
+    if (reach == DrawnReach::Input ? !o.mouseEnabled && !o.mouseChildren : !(a > 0)) return true;
+    const Matrix m = outer * o.matrix;
+    if (reach == DrawnReach::Input && !m.invertible()) return true;
+    const auto* clip = dynamic_cast<const Clip*>(&o);
+    const DrawnItem item{&o, clip ? &clip->drawnClass() : nullptr, clip ? clip->drawnFrame() : 0, m, a, depth, taker ? taker : &o};
+    const bool topFirst = order == DrawnOrder::TopFirst;
+    if (!topFirst && !visit(item)) return false;
+    const Container* c = clip ? clip : dynamic_cast<const Container*>(&o);
+    if (c && c->drawsChildren()) {
+        const DisplayObject* below = taker || o.mouseChildren ? taker : &o;
+        const auto& kids = c->children();
+        for (size_t i = 0; i < kids.size(); ++i)
+            if (!walkDrawn(*kids[topFirst ? kids.size() - 1 - i : i], item.matrix, item.alpha, depth + 1, below, reach, order,
+                           visit))
+                return false;
+    }
+    return !topFirst || visit(item);
+}
+}  // namespace detail
+
+// Walks what `from` and everything it holds draw, meeting what `reach` keeps, in `order`; the
+// children of a clip drawn as a stand-in alone are never met. `visit(const DrawnItem&)` returns
+// false to end the walk there. `outer` maps the coordinates of `from`'s parent to the walk's (the
+// stage's, or a window's).
+template <class Visit>
+void walkDrawn(const DisplayObject& from, const Matrix& outer, DrawnReach reach, DrawnOrder order, Visit&& visit) {
+    detail::walkDrawn(from, outer, 1.0, 0, nullptr, reach, order, visit);
+}
+
 struct StageOptions {
     double width = 2048;
     double height = 1536;
@@ -74,6 +144,11 @@ public:
     [[nodiscard]] Point drawnCentre(const DisplayObject& object) const;
     // That stage box itself, top left and bottom right; none when nothing is drawn.
     [[nodiscard]] std::optional<std::pair<Point, Point>> drawnBox(const DisplayObject& object) const;
+    // The centre of the stage box around the shapes of the object and its visible children that
+    // take input (drawn shapes without "hit": false, where a point can reach them); drawnCentre
+    // when there are none. Where a press by a clip's path lands: on the clip itself, not on a
+    // drawn-only mark beside it.
+    [[nodiscard]] Point hitCentre(const DisplayObject& object) const;
     // The topmost visible, input-enabled object under the point, or null.
     [[nodiscard]] DisplayObject* hitTest(Point p) const;
     // Whole-screen listeners: run after the clips' own handlers, for every event of that type.

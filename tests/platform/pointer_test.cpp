@@ -270,4 +270,66 @@ TEST(Pointer, AClipDrawnAsAStandInIsHitAndMeasuredByTheStandInAlone) {
     EXPECT_EQ(hitAt(110, 110), "card");
 }
 
+// Where a press by a clip's path lands: the centre of the shapes that clip and its visible
+// children take input on. A drawn-only word beside the slot, a hidden child and a flattened one
+// move it nowhere; a clip that draws only words is aimed at as tap aims (the centre of all it
+// draws), and one that draws nothing at its origin.
+TEST(Pointer, APressByPathAimsAtTheShapesTheClipTakesInputOn) {
+    World w(R"({"clips": {
+      "plate": {"draw": [{"shape": "rect", "w": 2000, "h": 2000}]},
+      "square": {"draw": [{"shape": "rect", "w": 50, "h": 50}]},
+      "word": {"draw": [{"shape": "text", "x": -400, "y": 300, "w": 300, "h": 40, "text": "push", "hit": false}]},
+      "slot": {"children": [{"name": "card", "class": "square", "x": 100, "y": 150},
+                            {"name": "hidden", "class": "square", "x": 900, "visible": false},
+                            {"name": "flat", "class": "square", "x": 150, "y": -50}],
+               "draw": [{"shape": "rect", "w": 200, "h": 200},
+                        {"shape": "text", "x": -400, "y": 300, "w": 300, "h": 40, "text": "push", "hit": false}]},
+      "empty": {},
+      "root": {"children": [{"name": "back", "class": "plate"}, {"name": "slot", "class": "slot", "x": 500, "y": 100},
+                            {"name": "word", "class": "word", "x": 500, "y": 100},
+                            {"name": "empty", "class": "empty", "x": 30, "y": 40}]}
+    }})");
+    w.start("root");
+    w.at("slot.flat").matrix = platform::Matrix::translation(150, -50) * platform::Matrix::scaling(0, 1);
+    auto xy = [](platform::Point p) { return std::vector<double>{p.x, p.y}; };
+    struct Case {
+        const char* path;
+        std::vector<double> aim;
+    } cases[] = {{"slot", {600, 200}},         // the plate and the card; not the word, the hidden or the flat child
+                 {"slot.card", {625, 275}},
+                 {"word", {250, 420}},         // drawn-only words alone: the centre of what it draws
+                 {"empty", {30, 40}}};
+    for (const auto& c : cases) {
+        auto& o = w.at<platform::DisplayObject>(c.path);
+        EXPECT_EQ(xy(w.stage->hitCentre(o)), c.aim) << c.path;
+    }
+    EXPECT_EQ(xy(w.stage->drawnCentre(w.at("slot"))), (std::vector<double>{400, 245})) << "a tap still acts at the centre of all it draws";
+    EXPECT_EQ(w.stage->hitTest(w.stage->drawnCentre(w.at("slot")))->name, "back") << "which lies off the slot";
+
+    Recorder r;
+    r.watch(w.at("slot"));
+    w.stage->press(w.stage->hitCentre(w.at("slot")));
+    w.stage->release(w.stage->hitCentre(w.at("slot")));
+    EXPECT_EQ(r.events, (std::vector<std::string>{"slot:enter@slot", "slot:press@slot", "slot:release@slot", "slot:tap@slot"}));
+}
+
+// A fully transparent clip is neither drawn nor measured, with all it holds, but it still takes
+// input; an invisible one takes none.
+TEST(Pointer, ATransparentClipTakesInputButIsNotDrawnNorMeasured) {
+    World w(kLib);
+    w.start("root");
+    auto& panel = w.at("panel");
+    (void)w.stage->takeDrawnChange();
+    panel.alpha = 0;
+    EXPECT_TRUE(w.stage->takeDrawnChange());
+    EXPECT_FALSE(w.stage->drawnBox(panel)) << "nothing of it is seen";
+    EXPECT_EQ(w.stage->drawnBox(w.root())->second, (platform::Point{1000, 1000})) << "the plate alone";
+    ASSERT_NE(w.stage->hitTest({110, 110}), nullptr);
+    EXPECT_EQ(w.stage->hitTest({110, 110})->name, "button");
+    EXPECT_EQ(w.stage->hitCentre(panel), (platform::Point{140, 125}));
+    panel.alpha = 1;
+    panel.visible = false;
+    EXPECT_EQ(w.stage->hitTest({110, 110})->name, "back");
+}
+
 }  // namespace

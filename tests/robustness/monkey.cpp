@@ -404,13 +404,13 @@ private:
                 push("press " + xy(p), [this, p] { stage_.press(p); });
             } else if (auto* first = crestAt(rng_.below(static_cast<int64_t>(row.size())))) {
                 auto held = first->shared_from_this();
-                push("press " + pathOf(*first), [this, held] { stage_.press(stage_.drawnCentre(*held)); });
+                push("press " + pathOf(*first), [this, held] { stage_.press(stage_.hitCentre(*held)); });
             }
             for (int64_t i = 0, n = 1 + rng_.below(static_cast<int64_t>(row.size())); i < n; ++i)
                 if (auto* crest = crestAt(rng_.chance(70) ? std::min<int64_t>(i, static_cast<int64_t>(row.size()) - 1)
                                                           : rng_.below(static_cast<int64_t>(row.size())))) {
                     auto held = crest->shared_from_this();
-                    push("move " + pathOf(*crest), [this, held] { stage_.move(stage_.drawnCentre(*held)); });
+                    push("move " + pathOf(*crest), [this, held] { stage_.move(stage_.hitCentre(*held)); });
                 }
             auto to = randomPoint();
             push("release " + xy(to), [this, to] { stage_.release(to); });

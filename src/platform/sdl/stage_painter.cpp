@@ -44,7 +44,11 @@ void StagePainter::draw(const Stage& stage, const Matrix& view) {
     area_ = {static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
              static_cast<float>(std::max(a.x, b.x)), static_cast<float>(std::max(a.y, b.y))};
     items_.clear();
-    if (const Clip* root = stage.root()) collect(*root, view, 1.0);
+    if (const Clip* root = stage.root())
+        walkDrawn(*root, view, DrawnReach::Seen, DrawnOrder::BottomFirst, [&](const DrawnItem& d) {
+            d.forEachShape([&](const Shape& s) { items_.push_back({&s, d.matrix, d.alpha, &d.cls->name}); });
+            return true;
+        });
     // What lies under an opaque rectangle covering the whole stage is never seen: drawing starts
     // at the topmost such rectangle.
     size_t first = 0;
@@ -54,18 +58,6 @@ void StagePainter::draw(const Stage& stage, const Matrix& view) {
             break;
         }
     for (size_t i = first; i < items_.size(); ++i) drawShape(*items_[i].shape, items_[i].matrix, items_[i].alpha, *items_[i].className);
-}
-
-void StagePainter::collect(const DisplayObject& object, const Matrix& parent, double alpha) {
-    if (!object.visible) return;
-    Matrix m = parent * object.matrix;
-    double a = alpha * object.alpha;
-    if (a <= 0) return;
-    if (auto* clip = dynamic_cast<const Clip*>(&object))
-        for (const Shape& s : clip->drawnClass().shapes)
-            if (s.shownOn(clip->drawnFrame())) items_.push_back({&s, m, a, &clip->drawnClass().name});
-    if (auto* container = dynamic_cast<const Container*>(&object); container && container->drawsChildren())
-        for (const auto& child : container->children()) collect(*child, m, a);
 }
 
 bool StagePainter::covers(const Item& item) const {

@@ -1,8 +1,9 @@
 #pragma once
-// Draws the display tree with an SDL renderer: from the stage root, children in order, each
-// object's matrix composed with its parents', invisible objects skipped; each clip's placeholder
-// shapes shown on its current frame (rects and ellipses filled and stroked, text with SDL2_ttf),
-// with alpha. Rotation is not drawn: matrices are taken as scale and translation.
+// Draws the display tree with an SDL renderer, walked as the stage walks it for hits (walkDrawn):
+// from the stage root, children in order, each object's matrix composed with its parents',
+// invisible and fully transparent objects skipped; each clip's placeholder shapes shown on its
+// current frame (rects and ellipses filled and stroked, text with SDL2_ttf), with alpha. Rotation
+// is not drawn: matrices are taken as scale and translation.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -20,7 +21,6 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 class Stage;
-class DisplayObject;
 struct Shape;
 }  // namespace platform
 
@@ -65,7 +65,6 @@ private:
         double alpha;
         const std::string* className;  // the class whose drawing holds it
     };
-    void collect(const DisplayObject& object, const Matrix& parent, double alpha);
     [[nodiscard]] bool covers(const Item& item) const;
     void drawShape(const Shape& shape, const Matrix& m, double alpha, const std::string& className);
     void useColour(SDL_Color c);
