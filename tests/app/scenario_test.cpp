@@ -154,7 +154,7 @@ TEST(Scenario, APathThatNamesNothingStopsTheRunAtItsLine) {
 
 // press, move and release given a path act at the centre of the clip's drawing and hit-test that
 // point: what lies on top there takes the press, and a sweep enters what it passes over.
-TEST(Scenario, PointerCommandsTakeAPathAsTheCentreOfItsDrawing) {
+TEST(Scenario, PointerCommandsTakeAPathAsTheCentreOfWhatItsClipTakesInputOn) {
     platform::Library lib;
     lib.loadString(R"({"clips": {"AppRoot": {"children": [
                           {"name": "left", "class": "box", "x": 0, "y": 0},
