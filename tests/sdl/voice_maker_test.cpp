@@ -1,7 +1,9 @@
 // The voice maker against a stand-in for espeak-ng (a script that copies a fixed WAV, and can be
-// held until the test lets it go): a cache that heals itself, part files of dead starts cleared,
-// a folder in a voice's place named, and no lock held while a worker waits for its program.
+// held until the test lets it go, or find the disk full): a cache that heals itself, part files of
+// dead starts cleared, things in voices' places and a full disk each said in one line, no lock held
+// while a worker waits for its program, and quitting that waits for no program at idle priority.
 #include <linux/capability.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -22,7 +24,9 @@ using platform::sdl::VoiceMaker;
 namespace fs = std::filesystem;
 
 // A stand-in for espeak-ng in the test's folder: notes the words of each run in runs.txt and
-// writes a fixed loud WAV; while the file "hold" exists it touches "started" and waits.
+// writes a fixed loud WAV; while the file "hold" exists it writes its id to "started" and waits.
+// While the file "output" exists it fails, its output left a link to the path that file names
+// (/dev/full: as if the disk were full).
 struct StandIn {
     fs::path dir, program;
     explicit StandIn(const fs::path& folder) : dir(folder), program(folder / "speaker") {
@@ -31,8 +35,10 @@ struct StandIn {
         EXPECT_TRUE(platform::sdl::writeWav(dir / "fixture.wav", square));
         const std::string d = dir.string();
         std::ofstream(program) << "#!/bin/sh\necho \"$6\" >> '" << d << "/runs.txt'\n"
-                               << "if [ -e '" << d << "/hold' ]; then touch '" << d << "/started'; while [ -e '" << d
-                               << "/hold' ]; do sleep 0.01; done; fi\ncp '" << d << "/fixture.wav' \"$2\"\n";
+                               << "if [ -e '" << d << "/hold' ]; then echo $$ > '" << d << "/id'; mv '" << d << "/id' '"
+                               << d << "/started'; while [ -e '" << d << "/hold' ]; do sleep 0.01; done; fi\n"
+                               << "if [ -e '" << d << "/output' ]; then ln -sf \"$(cat '" << d << "/output')\" \"$2\"; exit 1; fi\n"
+                               << "cp '" << d << "/fixture.wav' \"$2\"\n";
         fs::permissions(program, fs::perms::owner_all);
     }
     [[nodiscard]] int runs() const {
@@ -48,6 +54,8 @@ struct StandIn {
         return fs::exists(dir / "started");
     }
     void letGo() const { fs::remove(dir / "hold"); }
+    // Fails every run from now on, its output a link to `target`.
+    void writeInto(const fs::path& target) const { std::ofstream(dir / "output") << target.string(); }
 };
 
 // The lines the voice maker says, kept instead of written to standard error.
@@ -140,8 +148,8 @@ TEST(VoiceMaker, AVoiceFileThatDoesNotDecodeIsMadeAgainOnceAndSaidOnce) {
             EXPECT_TRUE(playsVoice(voices, name)) << "made again";
             EXPECT_EQ(speaker.runs(), 2);
             const std::vector<std::string> once = {"cardbelt: the voice file " + file.string() +
-                                                   " did not decode: it is made again (so is any other that does not "
-                                                   "decode in this start)"};
+                                                   " did not decode: it is made again (so is any other damaged voice "
+                                                   "file in this start)"};
             EXPECT_EQ(said.lines(), once);
 
             // Once made again in this start, a voice that fails again stays the tone, unsaid.
@@ -159,6 +167,52 @@ TEST(VoiceMaker, AVoiceFileThatDoesNotDecodeIsMadeAgainOnceAndSaidOnce) {
         EXPECT_TRUE(playsVoice(next, name));
         EXPECT_EQ(speaker.runs(), 3);
     }
+}
+
+TEST(VoiceMaker, AVoiceFileOver16MBIsMadeAgainUnreadAndTheNextStartHearsIt) {
+    auto dir = sdltest::scratch();
+    StandIn speaker(dir);
+    const fs::path file = madeEarlier(dir / "voices", speaker, "beltOpenSoundClass");
+    ASSERT_FALSE(file.empty());
+    fs::resize_file(file, 20u << 20);  // a voice with 20 MB of zeros after it: it would decode
+    Said said;
+    {
+        VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+        EXPECT_FALSE(voices.voiceFor("beltOpenSoundClass")) << "never given to be read";
+        voices.waitIdle();
+        EXPECT_TRUE(playsVoice(voices, "beltOpenSoundClass"));
+        EXPECT_LT(fs::file_size(file), 1u << 20);
+        EXPECT_EQ(speaker.runs(), 2);
+        EXPECT_EQ(said.lines(), std::vector<std::string>{"cardbelt: the voice file " + file.string() +
+                                                         " is over 16 MB: it is made again (so is any other damaged voice "
+                                                         "file in this start)"});
+    }
+    VoiceMaker next(dir / "voices", speaker.program.string(), 1);
+    EXPECT_TRUE(playsVoice(next, "beltOpenSoundClass")) << "heard at the first play";
+    EXPECT_EQ(speaker.runs(), 2);
+}
+
+TEST(VoiceMaker, TwoDamagedVoicesInOneStartAreBothMadeAgainAndSaidInOneLine) {
+    auto dir = sdltest::scratch();
+    StandIn speaker(dir);
+    const std::string names[] = {"beltOpenSoundClass", "beltCloseSoundClass"};
+    std::vector<std::string> damaged;
+    for (const auto& name : names) {
+        const fs::path file = madeEarlier(dir / "voices", speaker, name);
+        ASSERT_FALSE(file.empty());
+        std::ofstream(file) << std::string(4000, 'x');
+        damaged.push_back("cardbelt: the voice file " + file.string() +
+                          " did not decode: it is made again (so is any other damaged voice file in this start)");
+    }
+    Said said;
+    VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+    for (const auto& name : names) EXPECT_FALSE(playsVoice(voices, name)) << name;
+    voices.waitIdle();
+    for (const auto& name : names) EXPECT_TRUE(playsVoice(voices, name)) << name;
+    EXPECT_EQ(speaker.runs(), 4);
+    const auto lines = said.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0] == damaged[0] || lines[0] == damaged[1]) << lines[0];
 }
 
 TEST(VoiceMaker, AStartClearsThePartFilesOfStartsThatAreGoneAndKeepsTheLiveOnes) {
@@ -206,6 +260,55 @@ TEST(VoiceMaker, AFolderWhereAVoiceBelongsIsNamedAndItsSoundIsTheTone) {
                                                      " stands where a voice belongs; its sound plays as a tone"});
     EXPECT_EQ(speaker.runs(), 1) << "nothing was said for it";
     EXPECT_TRUE(fs::is_directory(file / "inside")) << "the folder is left as it is";
+}
+
+TEST(VoiceMaker, ThingsInVoicesPlacesAreSaidInOneLineEachStartTheFirstNamedAndHowMany) {
+    auto dir = sdltest::scratch();
+    StandIn speaker(dir);
+    const std::string names[] = {"aSoundClass", "bSoundClass", "cSoundClass", "dSoundClass"};
+    std::vector<fs::path> files;
+    for (const auto& name : names) {
+        files.push_back(madeEarlier(dir / "voices", speaker, name));
+        ASSERT_FALSE(files.back().empty());
+        fs::remove(files.back());
+    }
+    for (size_t i = 0; i < 3; ++i) fs::create_directories(files[i]);
+    ASSERT_EQ(mkfifo(files[3].c_str(), 0644), 0);
+    const std::vector<std::string> one = {"cardbelt: the folder " + files[0].string() +
+                                          " stands where a voice belongs, and so do 3 more folders, fifos or devices; "
+                                          "their sounds play as tones"};
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Said said;
+        VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+        voices.prefetch({{names[0], 0}, {names[1], 0}, {names[2], 0}, {names[3], 0}});
+        voices.waitIdle();
+        for (const auto& name : names) EXPECT_FALSE(voices.voiceFor(name)) << name;
+        EXPECT_EQ(said.lines(), one);
+    }
+    EXPECT_EQ(speaker.runs(), 4) << "nothing was said for them";
+}
+
+TEST(VoiceMaker, AFullDiskIsSaidInOneLineNamingTheFolder) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    // The writer's own failure is told as the disk's.
+    std::error_code ec;
+    EXPECT_FALSE(platform::sdl::writeWav("/dev/full", platform::sdl::Pcm{1, 22050, std::vector<int16_t>(100)}, ec));
+    EXPECT_EQ(ec, std::errc::no_space_on_device);
+
+    auto dir = sdltest::scratch();
+    StandIn speaker(dir);
+    speaker.writeInto("/dev/full");  // as espeak-ng finds a full disk
+    Said said;
+    VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+    voices.prefetch({{"beltOpenSoundClass", 0}, {"beltCloseSoundClass", 0}});
+    voices.waitIdle();
+    EXPECT_FALSE(voices.voiceFor("beltOpenSoundClass"));
+    EXPECT_EQ(speaker.runs(), 2);
+    EXPECT_EQ(said.lines(), std::vector<std::string>{"cardbelt: the disk holding " + (dir / "voices").string() +
+                                                     " is full (No space left on device): no spoken placeholder can be "
+                                                     "made; such sounds play as tones"});
+    for (const auto& entry : fs::directory_iterator(dir / "voices")) ADD_FAILURE() << "left behind: " << entry.path();
 }
 
 // Runs `f` on another thread; false when it has not returned within a generous bound (it waits
@@ -258,6 +361,36 @@ TEST(VoiceMaker, WaitIdleWakesWhenTheLastQueuedVoiceWasFoundOnDiskMeanwhile) {
     speaker.letGo();
     // Should it not wake, one more voice made wakes it, so that the test ends.
     EXPECT_TRUE(returns([&] { voices.waitIdle(); }, [&] { voices.prefetch({{"wakeSoundClass", 0}}); }));
+}
+
+// The scheduling policy of a task of this machine (SCHED_IDLE is 5), from /proc/<id>/stat; -1 when
+// it is gone.
+int policyOf(const fs::path& task) {
+    std::string stat = sdltest::slurp(task / "stat");
+    size_t name = stat.rfind(") ");  // the name may hold spaces
+    if (name == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(name + 2));
+    std::string field;
+    for (int i = 3; i <= 41 && fields >> field; ++i) {
+    }
+    return field.empty() ? -1 : std::stoi(field);
+}
+
+TEST(VoiceMaker, EspeakNgRunsAtIdlePriorityAndNoThreadOfTheProgramDoesSoQuittingWaitsForNone) {
+    // A process ends only when each of its threads has run to its end, which one at idle priority
+    // on a busy machine may not do for a second; a program at idle priority is killed and left.
+    auto dir = sdltest::scratch();
+    StandIn speaker(dir);
+    speaker.hold();
+    auto voices = std::make_unique<VoiceMaker>(dir / "voices", speaker.program.string(), 2);
+    voices->prefetch({{"heldSoundClass", 0}});
+    ASSERT_TRUE(speaker.waitStarted());
+    for (const auto& task : fs::directory_iterator("/proc/self/task"))
+        EXPECT_NE(policyOf(task.path()), SCHED_IDLE) << "thread " << task.path().filename();
+    const std::string pid = sdltest::slurp(dir / "started");
+    ASSERT_FALSE(pid.empty());
+    EXPECT_EQ(policyOf(fs::path("/proc") / pid.substr(0, pid.find('\n'))), SCHED_IDLE) << "the stand-in";
+    EXPECT_TRUE(returns([&] { voices.reset(); }, [&] { speaker.letGo(); })) << "the held run was waited for";
 }
 
 }  // namespace

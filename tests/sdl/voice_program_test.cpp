@@ -1,5 +1,6 @@
 // The window program's word about its spoken placeholders: when none can be made, one line at
-// start says that sounds without a file play as tones; when they can, nothing is said.
+// start says that sounds without a file play as tones; when they can, nothing is said; a full disk
+// is said once.
 #include "sdl_env.h"
 
 namespace {
@@ -13,6 +14,16 @@ std::vector<std::string> toneLines(const std::string& err) {
     for (std::string line; std::getline(in, line);)
         if (line.find("tone") != std::string::npos || line.find("espeak") != std::string::npos) lines.push_back(line);
     return lines;
+}
+
+// The environment of a run whose espeak-ng is the shell script `script`, put in `dir`/bin, with
+// its cache in `cacheHome`.
+std::string withStandIn(const std::filesystem::path& dir, const std::string& script, const std::string& cacheHome) {
+    std::filesystem::create_directories(dir / "bin");
+    std::ofstream(dir / "bin" / "espeak-ng") << "#!/bin/sh\n" << script;
+    std::filesystem::permissions(dir / "bin" / "espeak-ng", std::filesystem::perms::owner_all);
+    return "XDG_CACHE_HOME='" + cacheHome + "' PATH='" + (dir / "bin").string() +
+           ":/usr/bin:/bin' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
 }
 
 TEST(VoiceNotice, WhenNoVoiceCanBeMadeOneLineAtStartSaysSoundsPlayAsTones) {
@@ -53,17 +64,25 @@ TEST(VoiceNotice, WhenNoVoiceCanBeMadeOneLineAtStartSaysSoundsPlayAsTones) {
 TEST(VoiceNotice, ACachePathHoldingControlCharactersIsShownEscaped) {
     auto dir = sdltest::scratch();
     // A stand-in espeak-ng that fails: the one line of the start names it and the cache folder.
-    std::filesystem::create_directories(dir / "bin");
-    std::ofstream(dir / "bin" / "espeak-ng") << "#!/bin/sh\nexit 1\n";
-    std::filesystem::permissions(dir / "bin" / "espeak-ng", std::filesystem::perms::owner_all);
-    std::string env = "XDG_CACHE_HOME='" + dir.string() + "/\x1b[31mX\a' PATH='" + (dir / "bin").string() +
-                      ":/usr/bin:/bin' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
+    std::string env = withStandIn(dir, "exit 1\n", dir.string() + "/\x1b[31mX\a");
     EXPECT_EQ(sdltest::runProgram(env, "--quit-after 1500", dir), 0) << slurp(dir / "err.txt");
     const std::string err = slurp(dir / "err.txt");
     EXPECT_EQ(toneLines(err), std::vector<std::string>{"cardbelt: could not make a spoken placeholder with " +
                                                        (dir / "bin" / "espeak-ng").string() + " in " + dir.string() +
                                                        "/\\x1b[31mX\\x07/cardbelt/voices; such sounds play as tones"});
     EXPECT_EQ(err.find_first_of("\x1b\a"), std::string::npos) << "a control character reached the terminal raw";
+}
+
+TEST(VoiceNotice, AFullDiskIsSaidOnceInAStart) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    auto dir = sdltest::scratch();
+    // A stand-in espeak-ng whose every output finds no room, as on a full disk.
+    std::string env = withStandIn(dir, "ln -sf /dev/full \"$2\"\necho x > \"$2\"\n", dir.string());
+    EXPECT_EQ(sdltest::runProgram(env, "--quit-after 1500", dir), 0) << slurp(dir / "err.txt");
+    EXPECT_EQ(toneLines(slurp(dir / "err.txt")),
+              std::vector<std::string>{"cardbelt: the disk holding " + dir.string() +
+                                       "/cardbelt/voices is full (No space left on device): no spoken placeholder can be "
+                                       "made; such sounds play as tones"});
 }
 
 }  // namespace

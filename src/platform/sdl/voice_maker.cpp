@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <pthread.h>
+#include <poll.h>
 #include <sched.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,8 +97,15 @@ std::string findProgram(const std::string& program) {
     return {};
 }
 
-// A WAV header is 44 bytes: a file no longer than that holds no voice (a power cut may leave one).
-bool holdsAVoice(std::uintmax_t bytes) { return bytes > 44; }
+// A WAV header is 44 bytes: a file no longer than that holds no voice (a power cut may leave one),
+// nor does one too large to be a voice, which is never read.
+bool holdsAVoice(std::uintmax_t bytes) { return bytes > 44 && bytes <= VoiceMaker::kLargestVoiceBytes; }
+
+// No room left where a file was being written.
+bool diskFull(const std::error_code& ec) {
+    bool errnoValue = ec.category() == std::generic_category() || ec.category() == std::system_category();
+    return errnoValue && (ec.value() == ENOSPC || ec.value() == EDQUOT);
+}
 
 // Cuts the near-silence before the first and after the last sound, keeping a few ms at the end
 // so that the last sound fades out as spoken.
@@ -119,55 +128,13 @@ void trimSilence(Pcm& wav) {
 
 double lengthMs(const Pcm& wav) { return 1000.0 * static_cast<double>(wav.samples.size() / wav.channels) / wav.rate; }
 
-// A thread that runs only on time that no other thread of the machine wants, and so does every
-// program it starts: SCHED_IDLE, and the lowest nice value where that is refused. run() hands it
-// a function and waits for it to end.
-class IdleThread {
-public:
-    IdleThread() : thread_([this] { loop(); }) {}
-    ~IdleThread() {
-        {
-            std::lock_guard lock(mutex_);
-            quit_ = true;
-        }
-        cv_.notify_all();
-        thread_.join();
-    }
-    IdleThread(const IdleThread&) = delete;
-    IdleThread& operator=(const IdleThread&) = delete;
-
-    void run(const std::function<void()>& job) {
-        std::unique_lock lock(mutex_);
-        job_ = &job;
-        cv_.notify_all();
-        cv_.wait(lock, [this] { return job_ == nullptr; });
-    }
-
-private:
-    void loop() {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-        sched_param param{};
-        param.sched_priority = 0;
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &param);
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            cv_.wait(lock, [this] { return quit_ || job_ != nullptr; });
-            if (!job_) return;
-            const auto* job = job_;
-            lock.unlock();
-            (*job)();
-            lock.lock();
-            job_ = nullptr;
-            cv_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    const std::function<void()>* job_ = nullptr;
-    bool quit_ = false;
-    std::thread thread_;  // last: it starts once the rest is there
-};
+// The start's one line about things that are not files in voices' places: the first, as named,
+// and how many.
+std::string misplacedLine(const std::string& first, int count) {
+    if (count == 1) return first + " stands where a voice belongs; its sound plays as a tone";
+    return first + " stands where a voice belongs, and so do " + std::to_string(count - 1) +
+           " more folders, fifos or devices; their sounds play as tones";
+}
 
 }  // namespace
 
@@ -195,8 +162,12 @@ std::optional<Pcm> decodeWav(const std::filesystem::path& file) {
     return pcm;
 }
 
-bool writeWav(const std::filesystem::path& file, const Pcm& pcm) {
-    if (pcm.channels == 0) return false;
+bool writeWav(const std::filesystem::path& file, const Pcm& pcm, std::error_code& ec) {
+    ec.clear();
+    if (pcm.channels == 0) {
+        ec = std::make_error_code(std::errc::invalid_argument);
+        return false;
+    }
     std::string b;
     auto put = [&](uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) b += static_cast<char>(v >> (8 * i) & 0xff);
@@ -210,17 +181,22 @@ bool writeWav(const std::filesystem::path& file, const Pcm& pcm) {
     b += "data";
     put(data, 4);
     for (int16_t v : pcm.samples) put(static_cast<uint16_t>(v), 2);
+    auto failed = [&](int error) {
+        if (!ec) ec.assign(error, std::generic_category());
+        return false;
+    };
     int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return failed(errno);
     bool ok = true;
     for (size_t at = 0; ok && at < b.size();) {
         ssize_t n = write(fd, b.data() + at, b.size() - at);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
+        if (n <= 0) ok = failed(n < 0 ? errno : EIO);
         else at += static_cast<size_t>(n);
     }
-    ok = ok && fsync(fd) == 0;
-    return close(fd) == 0 && ok;
+    if (ok && fsync(fd) != 0) ok = failed(errno);
+    if (close(fd) != 0) ok = failed(errno);
+    return ok;
 }
 
 std::optional<double> wavLengthMs(const std::filesystem::path& file) {
@@ -240,9 +216,14 @@ VoiceMaker::VoiceMaker(std::filesystem::path folder, std::string program, int wo
         unavailable_ += "neither HOME nor XDG_CACHE_HOME is set (no folder to keep voices in)";
     }
     if (!unavailable_.empty()) return;  // no worker: nothing will ever be made
-    // The slow work is done at idle priority, which takes nothing from the frame thread, so
-    // every core but one may work.
+    // Nearly all the work is espeak-ng's, at idle priority, which takes nothing from the frame
+    // thread, so every core but one may work.
     if (workers <= 0) workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostWorkers);
+    stop_ = eventfd(0, EFD_CLOEXEC);
+    if (stop_ < 0) {
+        unavailable_ = std::string("no event file for the voice workers (") + std::strerror(errno) + ")";
+        return;
+    }
     busy_ = 1;  // the first worker clears the part files of earlier starts first
     for (int i = 0; i < workers; ++i) workers_.emplace_back([this, i] { work(i == 0); });
 }
@@ -253,15 +234,16 @@ VoiceMaker::~VoiceMaker() {
         stopping_ = true;
         queue_.clear();
     }
-    {
-        // A voice half made is not waited for: at idle priority on a busy machine it could take
-        // seconds. Its program is still unreaped here, so its id is still its own.
-        std::lock_guard lock(childMutex_);
-        childrenStopped_ = true;
-        for (pid_t child : children_) kill(child, SIGKILL);
-    }
     wake_.notify_all();
+    // A voice half made is not waited for: its espeak-ng, at idle priority, may not run for a
+    // second on a busy machine, even to die. It is killed and left; a worker ends at most a
+    // decode or a write under way, at normal priority.
+    if (stop_ >= 0) {
+        uint64_t one = 1;
+        (void)!write(stop_, &one, sizeof one);
+    }
     for (auto& w : workers_) w.join();
+    if (stop_ >= 0) close(stop_);
 }
 
 std::filesystem::path VoiceMaker::fileOf(const std::string& soundName, int64_t durationMs) const {
@@ -381,59 +363,67 @@ void VoiceMaker::tell(const std::string& soundName, const std::filesystem::path&
 }
 
 void VoiceMaker::work(bool sweep) {
-    IdleThread idle;  // the slow part of every job of this worker
     std::unique_lock lock(mutex_);
     if (sweep) {
         lock.unlock();
-        idle.run([this] { sweepParts(); });
+        sweepParts();
         lock.lock();
-        --busy_;
-        notifyIfIdle();
+        finishTurn(lock);
     }
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) break;
         std::string name = std::move(queue_.front());
         queue_.pop_front();
+        ++busy_;
         Entry& entry = states_[name];  // entries are never erased, so the reference holds
         entry.queued = false;
         if (entry.state != State::Pending) {  // found on disk by voiceFor meanwhile
-            notifyIfIdle();
+            finishTurn(lock);
             continue;
         }
         Job job{name, entry.durationMs, entry.remake};
         entry.remake = false;
         entry.making = true;
-        ++busy_;
         lock.unlock();
-        Made made;
-        idle.run([&] { made = produce(job); });
+        Made made = produce(job);
         auto file = fileOf(name, job.durationMs);
         lock.lock();
         if (made.ok) entry.state = State::Ready;
         else if (entry.state != State::Ready) entry.state = State::Failed;
-        entry.remade = entry.remade || made.remade;
-        bool sayRemade = made.remade && !toldRemake_;
-        toldRemake_ = toldRemake_ || made.remade;
+        entry.remade = entry.remade || !made.remade.empty();
+        bool sayRemade = !made.remade.empty() && !toldRemake_;
+        toldRemake_ = toldRemake_ || !made.remade.empty();
         std::string warning;
         if (!made.warning.empty() && !warned_ && !stopping_) warning = std::move(made.warning);
         warned_ = warned_ || !warning.empty();
+        if (!made.misplaced.empty() && misplacedCount_++ == 0) misplaced_ = made.misplaced;
         lock.unlock();
         // Said and told with no lock held, at this thread's normal priority; told after the
         // voice is ready, so that whoever missed the call finds the voice when asking.
         if (sayRemade)
-            diagnostics::say("the voice file " + file.string() +
-                             " did not decode: it is made again (so is any other that does not decode in this start)");
-        if (!made.said.empty()) diagnostics::say(made.said);
+            diagnostics::say("the voice file " + file.string() + " " + made.remade +
+                             ": it is made again (so is any other damaged voice file in this start)");
         if (!warning.empty()) diagnostics::say(warning);
         if (made.ok) tell(name, file);
         lock.lock();
         entry.making = false;
-        --busy_;
         // Found not to decode while it was being told of: made again now.
         if (entry.state == State::Pending && !stopping_) queueFirst(name);
-        notifyIfIdle();
+        finishTurn(lock);
     }
+}
+
+void VoiceMaker::finishTurn(std::unique_lock<std::mutex>& lock) {
+    if (queue_.empty() && busy_ == 1 && misplacedCount_ > 0 && !toldMisplaced_ && !stopping_) {
+        toldMisplaced_ = true;
+        std::string line = misplacedLine(misplaced_, misplacedCount_);
+        lock.unlock();
+        diagnostics::say(line);
+        lock.lock();
+    }
+    --busy_;
+    notifyIfIdle();
 }
 
 void VoiceMaker::sweepParts() {
@@ -462,11 +452,11 @@ VoiceMaker::Made VoiceMaker::produce(const Job& job) {
     struct stat st {};
     bool there = ::stat(file.c_str(), &st) == 0;
     if (there && !S_ISREG(st.st_mode)) {
-        made.said = (S_ISDIR(st.st_mode) ? "the folder " + file.string() : file.string() + ", not a file,") +
-                    " stands where a voice belongs; its sound plays as a tone";
+        made.misplaced = S_ISDIR(st.st_mode) ? "the folder " + file.string() : file.string() + ", not a file,";
         return made;
     }
-    bool remake = job.remake || (there && !holdsAVoice(static_cast<std::uintmax_t>(st.st_size)));
+    auto bytes = static_cast<std::uintmax_t>(st.st_size);
+    bool remake = job.remake || (there && !holdsAVoice(bytes));
     if (there && !remake) {
         made.ok = true;  // made by an earlier start
         return made;
@@ -474,12 +464,11 @@ VoiceMaker::Made VoiceMaker::produce(const Job& job) {
     std::error_code ec;
     if (remake) {
         std::filesystem::remove(file, ec);
-        made.remade = true;
+        made.remade = there && bytes > kLargestVoiceBytes ? "is over 16 MB" : "did not decode";
     }
     std::filesystem::create_directories(folder_, ec);
     if (ec) {
-        made.warning = "could not make the folder " + folder_.string() + " for spoken placeholders (" + ec.message() +
-                       "); such sounds play as tones";
+        made.warning = failure(ec, true);
         return made;
     }
     // A part file of this process (two starts at once may make the same voice); the rename
@@ -488,15 +477,25 @@ VoiceMaker::Made VoiceMaker::produce(const Job& job) {
     part += ".";
     part += std::to_string(getpid());
     part += ".part";
-    made.ok = make(job, part);
+    made.ok = make(job, part, ec);
     if (made.ok) std::filesystem::rename(part, file, ec);
     if (ec) made.ok = false;
     if (!made.ok) {
-        std::filesystem::remove(part, ec);
-        made.warning = "could not make a spoken placeholder with " + program_ + " in " + folder_.string() +
-                       "; such sounds play as tones";
+        std::error_code removed;
+        std::filesystem::remove(part, removed);
+        made.warning = failure(ec, false);
     }
     return made;
+}
+
+std::string VoiceMaker::failure(const std::error_code& ec, bool folder) const {
+    if (diskFull(ec))
+        return "the disk holding " + folder_.string() + " is full (" + ec.message() +
+               "): no spoken placeholder can be made; such sounds play as tones";
+    if (folder)
+        return "could not make the folder " + folder_.string() + " for spoken placeholders (" + ec.message() +
+               "); such sounds play as tones";
+    return "could not make a spoken placeholder with " + program_ + " in " + folder_.string() + "; such sounds play as tones";
 }
 
 std::vector<VoiceMaker::Wanted> placeholderSounds(const Library& library) {
@@ -506,9 +505,9 @@ std::vector<VoiceMaker::Wanted> placeholderSounds(const Library& library) {
     return wanted;
 }
 
-bool VoiceMaker::make(const Job& sound, const std::filesystem::path& out) {
+bool VoiceMaker::make(const Job& sound, const std::filesystem::path& out, std::error_code& ec) {
     std::string words = spokenWords(sound.soundName);
-    if (!speak(words, kSpeakingRate, out)) return false;
+    if (!speak(words, kSpeakingRate, out, ec)) return false;
     auto wav = decodeWav(out);
     if (!wav) return false;
     trimSilence(*wav);
@@ -517,16 +516,16 @@ bool VoiceMaker::make(const Job& sound, const std::filesystem::path& out) {
         // Faster in proportion, with a little to spare, since the pace is not exactly linear.
         double wanted = kSpeakingRate * said / (0.95 * static_cast<double>(sound.durationMs));
         int rate = std::min(kFastestRate, static_cast<int>(std::ceil(wanted)));
-        if (!speak(words, rate, out)) return false;
+        if (!speak(words, rate, out, ec)) return false;
         wav = decodeWav(out);
         if (!wav) return false;
         trimSilence(*wav);
     }
     if (wav->samples.empty()) return false;
-    return writeWav(out, *wav);
+    return writeWav(out, *wav, ec);
 }
 
-bool VoiceMaker::speak(const std::string& words, int rate, const std::filesystem::path& out) {
+bool VoiceMaker::speak(const std::string& words, int rate, const std::filesystem::path& out, std::error_code& ec) {
     if (words.empty()) return false;
     std::string outPath = out.string();
     std::vector<std::string> args = {program_, "-w", outPath, "-s", std::to_string(rate), words};
@@ -534,41 +533,45 @@ bool VoiceMaker::speak(const std::string& words, int rate, const std::filesystem
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     // posix_spawn rather than fork: the child shares the parent's memory until it execs, so a
-    // large process pays nothing to copy its page tables. It inherits this thread's priority.
+    // large process pays nothing to copy its page tables.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    bool stopped = false;
-    {
-        std::lock_guard lock(childMutex_);
-        stopped = childrenStopped_;
-    }
-    int failed = stopped ? 1 : posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed) return false;
-    {
-        // Spawned with no lock held: the destructor may have gone through children_ meanwhile.
-        std::lock_guard lock(childMutex_);
-        children_.insert(pid);
-        if (childrenStopped_) kill(pid, SIGKILL);
-    }
-    // Waited for without reaping, then taken out of children_, then reaped: the destructor's kill
-    // never reaches an id that another process may have been given since.
-    siginfo_t info{};
-    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
-    }
-    {
-        std::lock_guard lock(childMutex_);
-        children_.erase(pid);
+    // At idle priority as soon as it has started (posix_spawn cannot ask for SCHED_IDLE), else at
+    // the lowest nice value. Unreaped, its id is still its own.
+    sched_param param{};
+    if (sched_setscheduler(pid, SCHED_IDLE, &param) != 0) setpriority(PRIO_PROCESS, static_cast<id_t>(pid), 19);
+    // Waited for until it ends or the maker stops; then it is killed through its pidfd (which
+    // no other process given its id since can be reached by) and left to the system. Without
+    // a pidfd (a kernel before 5.3) the run is waited for.
+    if (int child = static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); child >= 0) {
+        pollfd fds[2] = {{child, POLLIN, 0}, {stop_, POLLIN, 0}};
+        while (poll(fds, 2, -1) < 0 && errno == EINTR) {
+        }
+        bool ended = fds[0].revents != 0;
+        if (!ended) syscall(SYS_pidfd_send_signal, child, SIGKILL, nullptr, 0);
+        close(child);
+        if (!ended) {
+            waitpid(pid, nullptr, WNOHANG);  // reaped here when already gone
+            return false;
+        }
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    std::error_code ec;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && holdsAVoice(std::filesystem::file_size(out, ec)) && !ec;
+    std::error_code size;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && holdsAVoice(std::filesystem::file_size(out, size)) && !size)
+        return true;
+    // Its reason is not known: a little written in its place tells whether the disk is full.
+    Pcm probe{1, 22050, std::vector<int16_t>(2048)};
+    if (writeWav(out, probe, ec) || !diskFull(ec)) ec.clear();
+    return false;
 }
 
 }  // namespace platform::sdl

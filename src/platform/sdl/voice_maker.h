@@ -1,15 +1,14 @@
 #pragma once
 // Spoken placeholders for sounds without a file: the words of the sound's name said by espeak-ng
 // into a WAV in a cache folder, made once per machine so that asking never blocks the run loop.
-// Each worker thread takes jobs at normal priority and hands the slow part of each (files,
-// espeak-ng, decoding) to a thread of its own at the lowest priority (SCHED_IDLE, espeak-ng too),
-// so making voices takes only time that no one else wants, and the lock that the stage thread
-// takes is held only by threads of normal priority, never across slow work. A voice is cut of
-// its silence at both ends and, when still longer than the sound's duration, said again faster
-// (up to kFastestRate words a minute), so it is heard whole. A voice file that does not decode is
-// removed and made again, once per start.
-#include <sys/types.h>
-
+// Each worker thread takes jobs at normal priority and runs espeak-ng for each under SCHED_IDLE
+// (nearly all of the work), so making voices takes little time but what no one else wants; the
+// lock that the stage thread takes is never held across slow work. No thread of the maker runs at
+// idle priority: a process ends only once each of its threads has, which one at idle priority on a
+// busy machine may not do for a second. So quitting kills the espeak-ng runs and waits for none.
+// A voice is cut of its silence at both ends and, when still longer than the sound's duration,
+// said again faster (up to kFastestRate words a minute), so it is heard whole. A voice file that
+// does not decode, or is over kLargestVoiceBytes, is removed and made again, once per start.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -19,9 +18,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -53,8 +52,12 @@ struct Pcm {
 // sound_format.h). Any thread; needs no SDL_Init.
 [[nodiscard]] std::optional<Pcm> decodeWav(const std::filesystem::path& file);
 // Writes the sound as a 16-bit PCM WAV and puts it on disk (fsync) before it says true, so that a
-// file renamed after it is never found empty after a power cut.
-bool writeWav(const std::filesystem::path& file, const Pcm& pcm);
+// file renamed after it is never found empty after a power cut; else `ec` tells why.
+bool writeWav(const std::filesystem::path& file, const Pcm& pcm, std::error_code& ec);
+inline bool writeWav(const std::filesystem::path& file, const Pcm& pcm) {
+    std::error_code ec;
+    return writeWav(file, pcm, ec);
+}
 // The length in ms of the sound of a WAV file; nothing when it does not decode.
 [[nodiscard]] std::optional<double> wavLengthMs(const std::filesystem::path& file);
 
@@ -70,6 +73,9 @@ public:
     VoiceMaker(const VoiceMaker&) = delete;
     VoiceMaker& operator=(const VoiceMaker&) = delete;
     static constexpr int kMostWorkers = 4;
+    // A voice file larger than this is damaged (the longest voice is some 100 KB) and is made
+    // again without being read.
+    static constexpr std::uintmax_t kLargestVoiceBytes = 16u << 20;
 
     // Why no voice can be made at all (no cache folder, no espeak-ng), as one sentence; empty
     // when voices can be made.
@@ -104,25 +110,32 @@ public:
 
 private:
     enum class State { Pending, Ready, Failed };
-    // What a worker's idle thread is asked to do with a voice, and what came of it.
+    // What a worker is asked to do with a voice, and what came of it.
     struct Job {
         std::string soundName;
         int64_t durationMs = 0;
-        bool remake = false;  // its file on disk does not decode: removed first
+        bool remake = false;  // its file on disk is damaged: removed first
     };
     struct Made {
         bool ok = false;
-        bool remade = false;   // a file that does not decode was removed
-        std::string warning;   // espeak-ng or the folder failed: the start's one such line
-        std::string said;      // a message of this voice's own
+        std::string remade;     // why a damaged file was removed, as said of it
+        std::string warning;    // espeak-ng, the folder or the disk failed: the start's one such line
+        std::string misplaced;  // what stands where the voice belongs, as named
     };
     void work(bool sweep);
     Made produce(const Job& job);
     void sweepParts();
-    bool make(const Job& sound, const std::filesystem::path& out);
-    bool speak(const std::string& words, int rate, const std::filesystem::path& out);
+    bool make(const Job& sound, const std::filesystem::path& out, std::error_code& ec);
+    // Runs espeak-ng under SCHED_IDLE and waits for it, or kills it when the maker stops (false);
+    // on a failure `ec` is set when the disk is full.
+    bool speak(const std::string& words, int rate, const std::filesystem::path& out, std::error_code& ec);
+    // The start's one line for a voice that could not be made (the folder: it could not be made).
+    [[nodiscard]] std::string failure(const std::error_code& ec, bool folder) const;
     [[nodiscard]] std::filesystem::path fileOf(const std::string& soundName, int64_t durationMs) const;
     void queueFirst(const std::string& soundName);
+    // Ends a worker's turn: the line about things in voices' places when the queue is through
+    // (said with the lock let go meanwhile), then waitIdle woken when nothing is under way.
+    void finishTurn(std::unique_lock<std::mutex>& lock);
     // Wakes waitIdle when nothing is queued or under way; mutex_ held.
     void notifyIfIdle();
     void tell(const std::string& soundName, const std::filesystem::path& file);
@@ -149,16 +162,17 @@ private:
     bool stopping_ = false;
     bool warned_ = false;
     bool toldRemake_ = false;
-    // espeak-ng runs not yet reaped: the idle threads' and the destructor's, never the stage's.
-    std::mutex childMutex_;
-    std::set<pid_t> children_;
-    bool childrenStopped_ = false;
+    // Things that are not files in voices' places: the first as named, and how many.
+    std::string misplaced_;
+    int misplacedCount_ = 0;
+    bool toldMisplaced_ = false;
     // The listener is held while called, so that onReady can wait for a call to end; callMutex_
     // keeps calls one at a time and is taken by workers only.
     std::mutex listenerMutex_;
     std::condition_variable listenerFree_;
     std::shared_ptr<const Listener> listener_;
     std::mutex callMutex_;
+    int stop_ = -1;  // an eventfd, readable once the destructor stops the espeak-ng runs
     std::vector<std::thread> workers_;
 };
 
