@@ -2,6 +2,7 @@
 
 #include "belts/belt_clip.h"
 #include "clips/symbol_reload.h"
+#include "root/app_root.h"
 
 namespace belts {
 
@@ -38,5 +39,9 @@ void BeltHolder::resetPositionUnit() { forward([](BeltClip& b) { b.resetPosition
 void BeltHolder::reloadCardOnUnit(const std::string& card) { forward([&](BeltClip& b) { b.reloadCardOnUnit(card); }); }
 void BeltHolder::clearBeltData() { forward([](BeltClip& b) { b.clearBeltData(); }); }
 void BeltHolder::setMenuCardMode(const std::string& mode) { forward([&](BeltClip& b) { b.setMenuCardMode(mode); }); }
+
+BeltHolder* beltHolder(const platform::DisplayObject& anyClip) {
+    return root::appRoot(anyClip).areaIf<BeltHolder>(root::AppRoot::Area::BeltHolder);
+}
 
 }  // namespace belts

@@ -34,4 +34,8 @@ private:
     void forward(const std::function<void(BeltClip&)>& call);
 };
 
+// The belt holder of the application that `anyClip` is on (the root's areaHenshinBelt), or null
+// when the screen on show has none.
+BeltHolder* beltHolder(const platform::DisplayObject& anyClip);
+
 }  // namespace belts

@@ -74,8 +74,7 @@ void DecadeFace::firstShown() {
 platform::Clip& DecadeFace::led(platform::Clip& handle) const { return handle.descendant<platform::Clip>(Names::kLed); }
 
 void DecadeFace::setCardIcon(const std::string& mode) {
-    if (auto* holder = dynamic_cast<BeltHolder*>(root::appRoot(*this).getChildByName("areaHenshinBelt")))
-        holder->setMenuCardMode(mode);
+    if (auto* holder = beltHolder(*this)) holder->setMenuCardMode(mode);
 }
 
 void DecadeFace::playSoundCard() {

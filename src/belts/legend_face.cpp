@@ -216,7 +216,7 @@ void LegendBody::changeCardFace(platform::Container& holder) {
 }
 
 LegendBody& legendDriverBody(const platform::DisplayObject& anyClip) {
-    return root::appRoot(anyClip).child<LegendFace>("areaDecadriver").legendDriver();
+    return root::appRoot(anyClip).area<LegendFace>(root::AppRoot::Area::LegendDriver).legendDriver();
 }
 
 // ------------------------------------------------------------------ card slot

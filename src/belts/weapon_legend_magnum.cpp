@@ -73,6 +73,6 @@ void LegendMagnum::triggerTapped() {
     }
 }
 
-void LegendMagnum::summonTapped() { root::appRoot(*this).child<platform::Clip>("areaMenuList").gotoAndStop("insect"); }
+void LegendMagnum::summonTapped() { root::appRoot(*this).showSummonedOnCardMenu(); }
 
 }  // namespace belts

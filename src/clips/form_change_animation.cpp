@@ -11,7 +11,7 @@ FormChangeAnimation::FormChangeAnimation(platform::ClipInit init) : Clip(std::mo
 
 void FormChangeAnimation::clearItself() {
     stop();
-    root::appRoot(*this).child<areaAnimationForm>("areaAnimationForm").itemReload("none");
+    root::appRoot(*this).area<areaAnimationForm>(root::AppRoot::Area::FormChange).itemReload("none");
 }
 
 }  // namespace clips

@@ -1,6 +1,6 @@
 #include "menus/belt_icon.h"
 
-#include "menus/reach.h"
+#include "root/app_root.h"
 
 namespace menus {
 
@@ -8,7 +8,7 @@ BeltIcon::BeltIcon(platform::ClipInit init) : Clip(std::move(init)) {
     expectChild("activeButton");
     onFrame(1, [this] {
         child<platform::DisplayObject>("activeButton").onTap([this](platform::PointerEvent&) {
-            rootChild(*this, "areaChangeItem").gotoAndStop("driver");
+            root::appRoot(*this).openBeltChooser();
         });
     });
 }

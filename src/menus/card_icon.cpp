@@ -2,7 +2,6 @@
 
 #include "belts/belt_clip.h"
 #include "clips/area_animation_parrent.h"
-#include "menus/reach.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
 
@@ -51,9 +50,10 @@ void CardIcon::enterRemove() {
 }
 
 void CardIcon::openMenu() {
-    auto& r = root::appRoot(*this).riderMember;
+    auto& root = root::appRoot(*this);
+    auto& r = root.riderMember;
     std::tie(r.menuRideEra, r.menuSelect) = openingChoice(belt().isUnitInBelt, r.menuRideEra, r.menuSelect);
-    rootChild(*this, "areaMenuList").gotoAndStop("active");
+    root.openCardMenu();
 }
 
 void CardIcon::takeCardOut() {

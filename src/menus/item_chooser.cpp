@@ -4,7 +4,6 @@
 
 #include "belts/belt_holder.h"
 #include "clips/symbol5_legend.h"
-#include "menus/reach.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
 
@@ -29,7 +28,7 @@ namespace {
 
 // The belt holder; ChildNotFound when the screen on show has none.
 belts::BeltHolder& holderOf(const platform::DisplayObject& clip) {
-    auto* holder = beltHolder(clip);
+    auto* holder = belts::beltHolder(clip);
     if (!holder) throw platform::ChildNotFound("the screen on show has no belt holder areaHenshinBelt");
     return *holder;
 }
@@ -106,7 +105,7 @@ void ItemChooser::selectHenshinBelt(const std::string& belt) {
 void ItemChooser::pickBelt(const BeltChoice& choice) {
     selectHenshinBelt(choice.belt);
     auto& root = root::appRoot(*this);
-    root.child<clips::Symbol5_legend>("areaForm").formBaseReload(choice.form);
+    root.area<clips::Symbol5_legend>(root::AppRoot::Area::FormPicture).formBaseReload(choice.form);
     root.riderMember.menuRideEra = "heisei";
     root.riderMember.menuSelect = "decade";
     holderOf(*this).setMenuCardMode(choice.cardMode);
@@ -130,8 +129,9 @@ void ItemChooser::pickUnit(const UnitChoice& choice) {
 
 void ItemChooser::selectWeaponLegend(const std::string& weapon) {
     stage().stopAll();
-    rootChild(*this, "areaLegendWeapon").gotoAndStop(weapon);
-    rootChild(*this, "displayLegendWeapon").gotoAndStop("remove");
+    auto& root = root::appRoot(*this);
+    root.area(root::AppRoot::Area::LegendWeapon).gotoAndStop(weapon);
+    root.offerLegendWeaponRemoval();
     gotoAndStop("none");
 }
 

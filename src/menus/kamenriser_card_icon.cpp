@@ -1,6 +1,5 @@
 #include "menus/kamenriser_card_icon.h"
 
-#include "menus/reach.h"
 #include "menus/unit_services.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
@@ -30,8 +29,9 @@ platform::FixedNames KamenriserCardIcon::fixedNames() {
 }
 
 void KamenriserCardIcon::openUnitMenu() {
-    root::appRoot(*this).riderMember.menuSelect = "kamenrisermenu";
-    rootChild(*this, "areaMenuList").gotoAndStop("active");
+    auto& root = root::appRoot(*this);
+    root.riderMember.menuSelect = "kamenrisermenu";
+    root.openCardMenu();
 }
 
 void KamenriserCardIcon::takeUnitCardOut() {

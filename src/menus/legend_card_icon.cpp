@@ -1,6 +1,5 @@
 #include "menus/legend_card_icon.h"
 
-#include "menus/reach.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
 
@@ -30,8 +29,9 @@ platform::FixedNames LegendCardIcon::fixedNames() {
 }
 
 void LegendCardIcon::openLegendMenu() {
-    root::appRoot(*this).riderMember.menuSelect = "legend";
-    rootChild(*this, "areaMenuList").gotoAndStop("active");
+    auto& root = root::appRoot(*this);
+    root.riderMember.menuSelect = "legend";
+    root.openCardMenu();
 }
 
 void LegendCardIcon::takeCardOut() {
@@ -45,7 +45,7 @@ void LegendCardIcon::takeCardOut() {
     if (r.unitName != "kamenriser") root.clearDataLegend();
     // A pick on this screen shows the card in the riser's card holder too, so the take-out
     // empties the holder whichever device holds the card: no face of the card is left to tap.
-    auto& unitHolder = root.child<platform::Container>("areaDecadriver").child<platform::Container>("areaUnit");
+    auto& unitHolder = root.area<platform::Container>(root::AppRoot::Area::LegendDriver).child<platform::Container>("areaUnit");
     auto& riser = unitHolder.childAt<platform::Container>(0);
     riser.child<platform::Container>("areaRiser").child<platform::Clip>("areaCard").gotoAndStop("none");
     if (legendriverOutCardSound) legendriverOutCardSound->play(0, 0);

@@ -5,7 +5,6 @@
 #include "menus/list_slot.h"
 #include "menus/logo_bar.h"
 #include "menus/menu_panel.h"
-#include "menus/reach.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
 
@@ -38,8 +37,8 @@ T* named(const platform::DisplayObject* parent, std::string_view name) {
 // in the card holder of the riser on the legend driver: the holder is emptied and then shows the
 // face (a card without a card clip leaves it on its second frame).
 void showPickOnLegendScreen(root::AppRoot& root) {
-    if (auto* icon = named<platform::Clip>(&root, "iconCardLegend")) icon->gotoAndStop("remove");
-    auto* unitHolder = named(named(&root, "areaDecadriver"), "areaUnit");
+    root.offerLegendCardRemoval();
+    auto* unitHolder = named(root.areaIf<platform::Container>(root::AppRoot::Area::LegendDriver), "areaUnit");
     auto* riser = unitHolder ? unitHolder->getChildAt(0) : nullptr;
     if (auto* cardHolder = named<platform::Clip>(named(riser, "areaRiser"), "areaCard")) {
         cardHolder->gotoAndStop("none");
@@ -124,7 +123,7 @@ void MenuBase::selectAndPlayCard(const std::string& card) {
     auto& r = root.riderMember;
     MenuPanel& menuPanel = panel();
     if (isUnitMenu(r.menuSelect)) {
-        if (auto* holder = beltHolder(*this)) holder->reloadCardOnUnit(card);
+        if (auto* holder = belts::beltHolder(*this)) holder->reloadCardOnUnit(card);
         r.menuSelect = "decade";
         if (auto* slot = listSlot()) slot->itemReload("none");
         menuPanel.gotoAndStop("none");
@@ -137,11 +136,11 @@ void MenuBase::selectAndPlayCard(const std::string& card) {
     }
     if (root.findInArray(card, true)) {
         root.clearDataDecade();
-        if (auto* holder = beltHolder(*this)) holder->reloadCard(r.itemLeft.name);
+        if (auto* holder = belts::beltHolder(*this)) holder->reloadCard(r.itemLeft.name);
     }
     // The legend pages have no list slot to empty.
     if (auto* slot = listSlot()) slot->itemReload("none");
-    if (auto* holder = beltHolder(*this)) holder->setMenuCardMode("remove");
+    if (auto* holder = belts::beltHolder(*this)) holder->setMenuCardMode("remove");
     if (root.currentFrame() == 3) showPickOnLegendScreen(root);
     menuPanel.gotoAndStop("none");
 }

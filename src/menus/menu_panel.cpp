@@ -30,7 +30,7 @@ void MenuPanel::enterActive() {
 void MenuPanel::okTapped() { gotoAndStop(Names::kNone); }
 
 MenuPanel& menuPanel(const platform::DisplayObject& anyClip) {
-    return root::appRoot(anyClip).child<MenuPanel>("areaMenuList");
+    return root::appRoot(anyClip).area<MenuPanel>(root::AppRoot::Area::CardMenu);
 }
 
 }  // namespace menus

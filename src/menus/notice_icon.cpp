@@ -1,6 +1,6 @@
 #include "menus/notice_icon.h"
 
-#include "menus/reach.h"
+#include "root/app_root.h"
 
 namespace menus {
 
@@ -8,7 +8,7 @@ NoticeIcon::NoticeIcon(platform::ClipInit init) : Clip(std::move(init)) {
     expectChild("activeButton");
     onFrame(1, [this] {
         child<platform::DisplayObject>("activeButton").onTap([this](platform::PointerEvent&) {
-            rootChild(*this, "areaNoti").gotoAndStop("active");
+            root::appRoot(*this).openNotice();
         });
     });
 }

@@ -4,11 +4,24 @@
 #include "clips/area_animation_parrent.h"
 #include "clips/symbol5_legend.h"
 #include "menus/card_icon.h"
-#include "menus/reach.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
 
 namespace menus {
+
+namespace {
+
+// The form picture shown for a belt while no unit form is on show: "decade" for "decade",
+// "decade09" and the start value "decadriver", "darkdecade" for "darkdecade", "diend" for "diend"
+// and "diend09"; empty for any other name.
+std::string baseForm(const std::string& belt) {
+    if (belt == "decade" || belt == "decade09" || belt == "decadriver") return "decade";
+    if (belt == "darkdecade") return "darkdecade";
+    if (belt == "diend" || belt == "diend09") return "diend";
+    return {};
+}
+
+}  // namespace
 
 UnitIcon::UnitIcon(platform::ClipInit init, Family f) : Clip(std::move(init)), family(f) {
     expectChild("activeButton");
@@ -19,7 +32,7 @@ UnitIcon::UnitIcon(platform::ClipInit init, Family f) : Clip(std::move(init)), f
 
 void UnitIcon::enterNone() {
     child<platform::DisplayObject>("activeButton").onTap([this](platform::PointerEvent&) {
-        rootChild(*this, "areaChangeItem").gotoAndStop("unit");
+        root::appRoot(*this).openUnitChooser();
     });
 }
 
@@ -52,7 +65,7 @@ void UnitIcon::takeUnitOff() {
     // The Diend family shows no form for the start value.
     if (!(family == Family::Diend && r.henshinBelt == "decadriver")) {
         std::string form = baseForm(r.henshinBelt);
-        if (!form.empty()) root.child<clips::Symbol5_legend>("areaForm").formBaseReload(form);
+        if (!form.empty()) root.area<clips::Symbol5_legend>(root::AppRoot::Area::FormPicture).formBaseReload(form);
     }
     r.unitName = "";
     gotoAndStop("none");

@@ -1,6 +1,5 @@
 #include "menus/weapon_icon.h"
 
-#include "menus/reach.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
 
@@ -11,7 +10,7 @@ WeaponIcon::WeaponIcon(platform::ClipInit init) : Clip(std::move(init)) {
     expectChild("removeButton");
     onFrame("none", [this] {
         child<platform::DisplayObject>("activeButton").onTap([this](platform::PointerEvent&) {
-            rootChild(*this, "areaChangeItem").gotoAndStop("legendwp");
+            root::appRoot(*this).openWeaponChooser();
         });
     });
     onFrame("remove", [this] {
@@ -21,8 +20,9 @@ WeaponIcon::WeaponIcon(platform::ClipInit init) : Clip(std::move(init)) {
 
 void WeaponIcon::takeWeaponAway() {
     stage().stopAll();
-    root::appRoot(*this).clearDataOther();
-    rootChild(*this, "areaLegendWeapon").gotoAndStop("none");
+    auto& root = root::appRoot(*this);
+    root.clearDataOther();
+    root.hideLegendWeapon();
     gotoAndStop("none");
 }
 

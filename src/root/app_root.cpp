@@ -26,15 +26,24 @@ std::string failureLine(std::string_view step, const std::exception& failure) {
 }  // namespace
 
 // What the root reaches by fixed names, in one place: its code and its fixedNames() read these.
-// The clips of the screens reach further children of it by name, which are not checked here.
+// The root's own children, and those other clips reach through it (areaName and the label
+// senders), with the labels sent to them.
 struct AppRoot::Names {
-    static constexpr std::string_view kPlayButton = "playButton";            // start screen
-    static constexpr std::string_view kBeltHolder = "areaHenshinBelt";       // main and legend screens
-    static constexpr std::string_view kLegendWeapon = "areaLegendWeapon";    // main and legend screens
-    static constexpr std::string_view kLegendDriver = "areaDecadriver";      // legend screen
-    static constexpr std::string_view kZoomToggle = "ktouchZoom";            // legend screen
-    static constexpr std::string_view kNetworkLight = "areaNetwork";         // every screen
-    static constexpr std::string_view kActive = "active", kNone = "none";
+    static constexpr std::string_view kPlayButton = "playButton";                 // start screen
+    static constexpr std::string_view kBeltHolder = "areaHenshinBelt";            // main and legend screens
+    static constexpr std::string_view kLegendWeapon = "areaLegendWeapon";         // main and legend screens
+    static constexpr std::string_view kLegendDriver = "areaDecadriver";           // legend screen
+    static constexpr std::string_view kZoomToggle = "ktouchZoom";                 // legend screen
+    static constexpr std::string_view kNetworkLight = "areaNetwork";              // every screen
+    static constexpr std::string_view kFormPicture = "areaForm";                  // main screen
+    static constexpr std::string_view kFormChange = "areaAnimationForm";          // main screen
+    static constexpr std::string_view kCardMenu = "areaMenuList";                 // main and legend screens
+    static constexpr std::string_view kItemChooser = "areaChangeItem";            // main screen
+    static constexpr std::string_view kNotice = "areaNoti";                       // main screen
+    static constexpr std::string_view kLegendWeaponIcon = "displayLegendWeapon";  // main screen
+    static constexpr std::string_view kLegendCardIcon = "iconCardLegend";         // legend screen
+    static constexpr std::string_view kActive = "active", kNone = "none", kInsect = "insect", kRemove = "remove";
+    static constexpr std::string_view kBeltPage = "driver", kUnitPage = "unit", kWeaponPage = "legendwp";
 };
 
 AppRoot::AppRoot(platform::ClipInit init, std::shared_ptr<const RootTables> tables)
@@ -50,9 +59,41 @@ platform::FixedNames AppRoot::fixedNames() {
         .child(Names::kPlayButton)
         .child(Names::kBeltHolder)
         .child(Names::kLegendDriver)
-        .child(Names::kLegendWeapon)
+        .child(Names::kLegendWeapon, {Names::kNone})
         .child(Names::kZoomToggle, {Names::kNone, Names::kActive})
-        .child(Names::kNetworkLight, {Names::kNone, Names::kActive});
+        .child(Names::kNetworkLight, {Names::kNone, Names::kActive})
+        .child(Names::kFormPicture)
+        .child(Names::kFormChange)
+        .child(Names::kCardMenu, {Names::kActive, Names::kInsect})
+        .child(Names::kItemChooser, {Names::kBeltPage, Names::kUnitPage, Names::kWeaponPage})
+        .child(Names::kNotice, {Names::kActive})
+        .child(Names::kLegendWeaponIcon, {Names::kRemove})
+        .child(Names::kLegendCardIcon, {Names::kRemove});
+}
+
+std::string_view AppRoot::areaName(Area which) {
+    switch (which) {
+        case Area::BeltHolder: return Names::kBeltHolder;
+        case Area::LegendDriver: return Names::kLegendDriver;
+        case Area::LegendWeapon: return Names::kLegendWeapon;
+        case Area::FormPicture: return Names::kFormPicture;
+        case Area::FormChange: return Names::kFormChange;
+        case Area::CardMenu: return Names::kCardMenu;
+    }
+    throw std::invalid_argument("no such area of the root");
+}
+
+void AppRoot::openCardMenu() { area(Area::CardMenu).gotoAndStop(Names::kActive); }
+void AppRoot::showSummonedOnCardMenu() { area(Area::CardMenu).gotoAndStop(Names::kInsect); }
+void AppRoot::openBeltChooser() { child<platform::Clip>(Names::kItemChooser).gotoAndStop(Names::kBeltPage); }
+void AppRoot::openUnitChooser() { child<platform::Clip>(Names::kItemChooser).gotoAndStop(Names::kUnitPage); }
+void AppRoot::openWeaponChooser() { child<platform::Clip>(Names::kItemChooser).gotoAndStop(Names::kWeaponPage); }
+void AppRoot::openNotice() { child<platform::Clip>(Names::kNotice).gotoAndStop(Names::kActive); }
+void AppRoot::hideLegendWeapon() { area(Area::LegendWeapon).gotoAndStop(Names::kNone); }
+void AppRoot::offerLegendWeaponRemoval() { child<platform::Clip>(Names::kLegendWeaponIcon).gotoAndStop(Names::kRemove); }
+
+void AppRoot::offerLegendCardRemoval() {
+    if (auto* icon = dynamic_cast<platform::Clip*>(getChildByName(Names::kLegendCardIcon))) icon->gotoAndStop(Names::kRemove);
 }
 
 platform::SoundPtr AppRoot::commonSound(std::string_view soundName) { return stage().makeSound(commonSoundClass(soundName)); }
@@ -166,8 +207,8 @@ platform::Clip& AppRoot::zoomToggle() const { return child<platform::Clip>(Names
 
 void AppRoot::zoomTapped() {
     auto& toggle = zoomToggle();
-    auto& driver = child<platform::DisplayObject>(Names::kLegendDriver);
-    auto& weapon = child<platform::DisplayObject>(Names::kLegendWeapon);
+    auto& driver = area<platform::DisplayObject>(Area::LegendDriver);
+    auto& weapon = area<platform::DisplayObject>(Area::LegendWeapon);
     if (isZoomDriver) {
         toggle.gotoAndStop(Names::kNone);
         scaleAroundPoint(driver, {0, 0}, 1);
@@ -232,12 +273,12 @@ void AppRoot::clearDataCardLeft() {
 void AppRoot::clearDataOther() { riderMember.itemOther = OtherCard{}; }
 
 void AppRoot::clearDataDecade() {
-    auto* holder = dynamic_cast<BeltClearing*>(getChildByName(Names::kBeltHolder));
+    auto* holder = areaIf<BeltClearing>(Area::BeltHolder);
     if (holder) holder->clearBeltData();
 }
 
 void AppRoot::clearDataLegend() {
-    auto* driver = dynamic_cast<LegendClearing*>(getChildByName(Names::kLegendDriver));
+    auto* driver = areaIf<LegendClearing>(Area::LegendDriver);
     if (driver) driver->clearLegendData();
 }
 

@@ -85,6 +85,39 @@ public:
     // gets) scaled by `factor` about `point` of the clip's parent.
     void scaleAroundPoint(platform::DisplayObject& clip, platform::Point point, double factor);
 
+    // --- the placed children that other clips reach through the root, each by the one name its
+    // fixed names declare
+    enum class Area {
+        BeltHolder,    // areaHenshinBelt: main and legend screens
+        LegendDriver,  // areaDecadriver: legend screen
+        LegendWeapon,  // areaLegendWeapon: main and legend screens
+        FormPicture,   // areaForm: main screen
+        FormChange,    // areaAnimationForm: main screen
+        CardMenu,      // areaMenuList: main and legend screens
+    };
+    // The area as T; ChildNotFound when the screen on show lacks it or it is of another kind.
+    template <class T = platform::Clip>
+    [[nodiscard]] T& area(Area which) const {
+        return child<T>(areaName(which));
+    }
+    // The area as T, or null when the screen on show lacks it or it is of another kind.
+    template <class T = platform::Clip>
+    [[nodiscard]] T* areaIf(Area which) const {
+        return dynamic_cast<T*>(getChildByName(areaName(which)));
+    }
+
+    // The labels other clips send the root's children to, each through the root; ChildNotFound when
+    // the screen on show lacks the child, but for the legend card icon.
+    void openCardMenu();                // areaMenuList to "active"
+    void showSummonedOnCardMenu();      // areaMenuList to "insect"
+    void openBeltChooser();             // areaChangeItem to "driver"
+    void openUnitChooser();             // areaChangeItem to "unit"
+    void openWeaponChooser();           // areaChangeItem to "legendwp"
+    void openNotice();                  // areaNoti to "active"
+    void hideLegendWeapon();            // areaLegendWeapon to "none"
+    void offerLegendWeaponRemoval();    // displayLegendWeapon to "remove"
+    void offerLegendCardRemoval();      // iconCardLegend to "remove"; nothing when it is not on show
+
     // --- click ripple and connectivity probe
     void onClickStage(platform::PointerEvent& tap);
     void removeClickScreenSymbol(platform::DisplayObject& ripple);
@@ -124,6 +157,9 @@ private:
     void zoomTapped();
     [[nodiscard]] platform::Clip& zoomToggle() const;
     [[nodiscard]] platform::Clip& networkLight() const;
+
+    // The instance name of an area, from the root's fixed names.
+    [[nodiscard]] static std::string_view areaName(Area which);
 
     std::shared_ptr<const RootTables> tables_;
     std::unique_ptr<platform::Timer> probeTimer_;

@@ -12,15 +12,6 @@
 
 namespace units {
 
-namespace {
-
-// The belt holder, or null when the screen on show has none (then nothing is asked of it).
-belts::BeltHolder* holderOf(const platform::DisplayObject& clip) {
-    return dynamic_cast<belts::BeltHolder*>(root::appRoot(clip).getChildByName("areaHenshinBelt"));
-}
-
-}  // namespace
-
 // What the unit body reaches by fixed names, in one place: its code and its fixedNames() read these.
 struct KamenriserUnitBody::Names {
     static constexpr std::string_view kCardInsert = "kamenriserCardInsertSound";
@@ -119,13 +110,13 @@ void KamenriserUnitBody::attach() {
     unitInBelt = true;
     if (!isFirst) {
         isFirst = true;
-        if (auto* holder = holderOf(*this)) holder->setUnitToBelt();
+        if (auto* holder = belts::beltHolder(*this)) holder->setUnitToBelt();
     } else {
         areaUnit->gotoAndPlay("active");
     }
     areaRotate().gotoAndPlay(Names::kActive);
     if (onDiendBelt())
-        if (auto* holder = holderOf(*this)) holder->changePositionUnit();
+        if (auto* holder = belts::beltHolder(*this)) holder->changePositionUnit();
     if (m.itemLeft.indriver && !m.isHenshin) {
         m.isHenshin = true;
         isReady = false;
@@ -143,7 +134,7 @@ void KamenriserUnitBody::detach() {
     areaUnit->gotoAndPlay("unactive");
     areaRotate().gotoAndPlay(Names::kUnactive);
     if (onDiendBelt())
-        if (auto* holder = holderOf(*this)) holder->resetPositionUnit();
+        if (auto* holder = belts::beltHolder(*this)) holder->resetPositionUnit();
     if (!m.isHenshin || m.isFinish) return;
     stage().stopAll();
     m.isFinish = true;
@@ -177,9 +168,9 @@ void KamenriserUnitBody::playHenshinSound() {
     if (!isHenshinAnimation) {
         isHenshinAnimation = true;
         // Both holders drop a failed swap; a screen without them shows nothing.
-        if (auto* animation = dynamic_cast<clips::areaAnimationForm*>(root.getChildByName("areaAnimationForm")))
+        if (auto* animation = root.areaIf<clips::areaAnimationForm>(root::AppRoot::Area::FormChange))
             animation->itemReload("decade");
-        if (auto* form = dynamic_cast<clips::Symbol5_legend*>(root.getChildByName("areaForm")))
+        if (auto* form = root.areaIf<clips::Symbol5_legend>(root::AppRoot::Area::FormPicture))
             form->formBaseReload("decadelegendary");
     }
     if (record().itemLeft.name == "legend") {

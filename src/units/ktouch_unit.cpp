@@ -66,7 +66,7 @@ void KtouchUnitBody::firstShown() {
 void KtouchUnitBody::baseTapped() {
     auto& root = root::appRoot(*this);
     root.riderMember.menuSelect = "ktouchmenu";
-    root.child<platform::Clip>("areaMenuList").gotoAndStop("active");
+    root.openCardMenu();
 }
 
 void KtouchUnitBody::slotTapped() {

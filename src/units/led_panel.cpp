@@ -379,9 +379,9 @@ void LedTouchPanel::transform() {
         isHenshinAnimation = true;
         auto& root = root::appRoot(*this);
         // Both ignore their own failures.
-        if (auto* animation = dynamic_cast<clips::areaAnimationForm*>(root.getChildByName("areaAnimationForm")))
+        if (auto* animation = root.areaIf<clips::areaAnimationForm>(root::AppRoot::Area::FormChange))
             animation->itemReload("decade");
-        if (auto* form = dynamic_cast<clips::Symbol5_legend*>(root.getChildByName("areaForm")))
+        if (auto* form = root.areaIf<clips::Symbol5_legend>(root::AppRoot::Area::FormPicture))
             form->formBaseReload(style_.form);
     }
     areaLed().itemReload(style_.henshinLed);
@@ -408,7 +408,7 @@ void LedTouchPanel::attach() {
     if (isIndriver) return;
     isIndriver = true;
     // The belt holder drops every failure of the belt it holds.
-    if (auto* holder = dynamic_cast<belts::BeltHolder*>(root::appRoot(*this).getChildByName("areaHenshinBelt")))
+    if (auto* holder = belts::beltHolder(*this))
         holder->setUnitToBelt();
 }
 

@@ -4,9 +4,11 @@
 // subsystem's data. The root places the two form holders the application root shows.
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clips/register.h"
@@ -20,23 +22,34 @@
 
 namespace clips_test {
 
-// The children the root's behaviour reaches itself (AppRoot::fixedNames), as stand-ins on the
-// legend screen, which these tests never show: the start-up still ends at wiring the play button.
-inline const std::string kRootParts = R"(
-    {"name": "playButton", "class": "rootPart", "frames": [3, 3]}, {"name": "areaHenshinBelt", "class": "rootPart", "frames": [3, 3]},
-    {"name": "areaDecadriver", "class": "rootPart", "frames": [3, 3]}, {"name": "areaLegendWeapon", "class": "rootPart", "frames": [3, 3]},
-    {"name": "ktouchZoom", "class": "rootPart", "frames": [3, 3]}, {"name": "areaNetwork", "class": "rootPart", "frames": [3, 3]})";
-inline const std::string kRootPartClass = R"("rootPart": {"frames": 2, "labels": {"none": 1, "active": 2}, "stops": [1, 2]})";
+// The children the root declares (AppRoot::fixedNames) but for those in `placed`, which the
+// fixture places itself: stand-ins on the legend screen, which these tests never show, so the
+// start-up still ends at wiring the play button.
+inline std::string rootParts(std::initializer_list<std::string_view> placed = {}) {
+    std::string parts;
+    for (std::string_view name : {"playButton", "areaHenshinBelt", "areaDecadriver", "areaLegendWeapon", "ktouchZoom", "areaNetwork",
+                                  "areaForm", "areaAnimationForm", "areaMenuList", "areaChangeItem", "areaNoti",
+                                  "displayLegendWeapon", "iconCardLegend"}) {
+        if (std::find(placed.begin(), placed.end(), name) != placed.end()) continue;
+        if (!parts.empty()) parts += ", ";
+        parts += R"({"name": ")" + std::string(name) + R"(", "class": "rootPart", "frames": [3, 3]})";
+    }
+    return parts;
+}
+inline const std::string kRootPartClass =
+    R"("rootPart": {"frames": 7, "labels": {"none": 1, "active": 2, "insect": 3, "driver": 4, "unit": 5, "legendwp": 6, "remove": 7},
+        "stops": [1, 2, 3, 4, 5, 6, 7]})";
 
 inline const std::string kFixtureRoot = R"({"clips": {
   "AppRoot": {"frames": 3, "stops": [1, 2, 3], "children": [
     {"name": "areaForm", "class": "Symbol5_legend", "frames": [1, 3]},
-    {"name": "areaAnimationForm", "class": "areaAnimationForm", "frames": [1, 3]},)" +
-                                        kRootParts + "]},\n  " + kRootPartClass + "\n}}";
+    {"name": "areaAnimationForm", "class": "areaAnimationForm", "frames": [1, 3]},
+    )" + rootParts({"areaForm", "areaAnimationForm"}) +
+                                        "]},\n  " + kRootPartClass + "\n}}";
 
 // A root with none but those children, for fixtures that bring their own holders.
 inline const std::string kBareRoot =
-    R"({"clips": {"AppRoot": {"frames": 3, "stops": [1, 2, 3], "children": [)" + kRootParts + "]}, " + kRootPartClass + "}}";
+    R"({"clips": {"AppRoot": {"frames": 3, "stops": [1, 2, 3], "children": [)" + rootParts() + "]}, " + kRootPartClass + "}}";
 
 // Loads the shipped clip data files into `library`.
 inline void loadClipData(platform::Library& library) {

@@ -55,7 +55,7 @@ TEST(Clips_FormChange, WithoutTheEmptyClipItStaysStoppedOnItsLastFrame) {
       "animationform_decade": {"frames": 25},
       "AppRoot": {"frames": 3, "stops": [1, 2, 3],
                   "children": [{"name": "areaAnimationForm", "class": "areaAnimationForm", "frames": [1, 3]},)" +
-                clips_test::kRootParts + "]},\n" + clips_test::kRootPartClass + "}}",
+                clips_test::rootParts({"areaAnimationForm"}) + "]},\n" + clips_test::kRootPartClass + "}}",
             R"({})", false);
     auto& holder = formChangeHolder(w);
     const size_t mark = w.mark();

@@ -61,6 +61,11 @@ inline std::string fixtureJson(const FixtureOptions& o) {
         {"name": "areaLegendWeapon", "class": "weaponArea", "frames": [2, 3]},
         {"name": "ktouchZoom", "class": "zoomToggle", "frames": [3, 3], "x": 1840, "y": 1340},
         {"name": "areaNetwork", "class": "notice", "frames": [1, 3]})";
+    // The children other clips reach through the root, which it declares: stand-ins without a
+    // drawing on the legend screen.
+    for (const char* name :
+         {"areaForm", "areaAnimationForm", "areaMenuList", "areaChangeItem", "areaNoti", "displayLegendWeapon", "iconCardLegend"})
+        children += std::string(",\n        {\"name\": \"") + name + R"(", "class": "standIn", "frames": [3, 3]})";
     std::string clips = R"(
       "AppRoot": {"frames": 3, "children": [)" + children + R"(]},
       "Symbol2_splash": {"frames": 123, "draw": [{"shape": "rect", "w": 400, "h": 300}]},
@@ -80,7 +85,9 @@ inline std::string fixtureJson(const FixtureOptions& o) {
       "weaponArea": {"frames": 2, "labels": {"none": 1, "ridebook": 2}, "stops": [1, 2]},
       "zoomToggle": {"frames": 2, "labels": {"none": 1, "active": 2}, "stops": [1, 2],
         "draw": [{"shape": "rect", "w": 160, "h": 140}]},
-      "notice": {"frames": 2, "labels": {"none": 1, "active": 2}, "stops": [1, 2]})";
+      "notice": {"frames": 2, "labels": {"none": 1, "active": 2}, "stops": [1, 2]},
+      "standIn": {"frames": 7, "labels": {"none": 1, "active": 2, "insect": 3, "driver": 4, "unit": 5, "legendwp": 6, "remove": 7},
+        "stops": [1, 2, 3, 4, 5, 6, 7]})";
     if (o.ripple) clips += R"(, "symClick": {"frames": 6, "stops": [6], "draw": [{"shape": "ellipse", "x": -20, "y": -20, "w": 40, "h": 40}]})";
     if (!o.allBacksides) clips += R"(, "backside_kamenrider": {})";
     std::string sounds = o.entrySound ? R"("legendDriverSoundClass": {"durationMs": 3000})" : "";

@@ -133,6 +133,42 @@ TEST(DamagedLibrary, EachDamageIsRefusedAtStartWithOneLineSayingWhatAndWhere) {
              return std::string("copy/library/root.json: class areaNetwork: field labels: no label \"active\", which the behaviour "
                                 "of AppRoot goes to");
          }},
+        // Children other clips reach through the root: a panel opened by every card icon, an icon
+        // the legend menus arm while it is on show, a holder the units play a form change in, and
+        // labels they send two of them to.
+        {"the root's card menu panel renamed",
+         [](const fs::path& c) { return replaceAfter(c / "library" / "root.json", "", R"("name": "areaMenuList")", R"("name": "areaMenu")"); },
+         [](const fs::path&) {
+             return std::string("copy/library/root.json: class AppRoot: field children: no child \"areaMenuList\", which its behaviour reaches");
+         }},
+        {"the root's legend card icon renamed",
+         [](const fs::path& c) {
+             return replaceAfter(c / "library" / "root.json", "", R"("name": "iconCardLegend")", R"("name": "iconLegend")");
+         },
+         [](const fs::path&) {
+             return std::string("copy/library/root.json: class AppRoot: field children: no child \"iconCardLegend\", which its "
+                                "behaviour reaches");
+         }},
+        {"the root's form change holder renamed",
+         [](const fs::path& c) {
+             return replaceAfter(c / "library" / "root.json", "", R"("name": "areaAnimationForm")", R"("name": "areaFormChange")");
+         },
+         [](const fs::path&) {
+             return std::string("copy/library/root.json: class AppRoot: field children: no child \"areaAnimationForm\", which its "
+                                "behaviour reaches");
+         }},
+        {"the item chooser's weapon page, which the weapon icon opens through the root",
+         [](const fs::path& c) { return replaceAfter(c / "library" / "menus.json", R"("Symbol39_select": {)", R"("legendwp")", R"("weapons")"); },
+         [](const fs::path&) {
+             return std::string("copy/library/menus.json: class Symbol39_select: field labels: no label \"legendwp\", which the "
+                                "behaviour of AppRoot goes to");
+         }},
+        {"the card menu panel's summoned page, which the legend weapon shows through the root",
+         [](const fs::path& c) { return replaceAfter(c / "library" / "menus.json", R"("areaMenuList_list": {)", R"("insect")", R"("summon")"); },
+         [](const fs::path&) {
+             return std::string("copy/library/menus.json: class areaMenuList_list: field labels: no label \"insect\", which the "
+                                "behaviour of AppRoot goes to");
+         }},
         {"the label the legend driver's reset shuts a door on",
          [](const fs::path& c) {
              return replaceAfter(c / "library" / "belts_legend.json", R"("legendDoorRight": {)", R"("none")", R"("shut")");
