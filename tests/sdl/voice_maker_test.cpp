@@ -13,8 +13,16 @@
 #include <thread>
 
 #include "platform/diagnostics.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/library.h"
 #include "platform/sdl/voice_maker.h"
+#include "platform/sdl/window.h"
+#include "platform/stage.h"
 #include "sdl_env.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -82,7 +90,7 @@ bool playsVoice(VoiceMaker& voices, const std::string& name) {
 
 // The voice of `name` made by an earlier start, and its file.
 fs::path madeEarlier(const fs::path& folder, const StandIn& speaker, const std::string& name) {
-    VoiceMaker voices(folder, speaker.program.string(), 1);
+    VoiceMaker voices(sdltest::hints(), folder, speaker.program.string(), 1);
     (void)voices.voiceFor(name);
     voices.waitIdle();
     return voices.voiceFor(name).value_or("");
@@ -134,7 +142,7 @@ TEST(VoiceMaker, AVoiceFileThatDoesNotDecodeIsMadeAgainOnceAndSaidOnce) {
         NoReadOverride unreadable;
         Said said;
         {
-            VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+            VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
             EXPECT_FALSE(playsVoice(voices, name)) << "the damaged voice is the tone";
             voices.waitIdle();
             EXPECT_TRUE(playsVoice(voices, name)) << "made again";
@@ -153,7 +161,7 @@ TEST(VoiceMaker, AVoiceFileThatDoesNotDecodeIsMadeAgainOnceAndSaidOnce) {
             EXPECT_EQ(said.lines(), once);
         }
         // The next start makes it again.
-        VoiceMaker next(dir / "voices", speaker.program.string(), 1);
+        VoiceMaker next(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
         EXPECT_FALSE(playsVoice(next, name));
         next.waitIdle();
         EXPECT_TRUE(playsVoice(next, name));
@@ -184,7 +192,7 @@ TEST(VoiceMaker, AStartClearsThePartFilesOfStartsThatAreGoneAndKeepsTheLiveOnes)
     fs::create_directories(dir / "voices");
     for (const auto& c : cases) std::ofstream(dir / "voices" / c.name) << "half a voice";
     fs::create_directories(dir / "voices" / ("folder." + gone + ".part"));
-    VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+    VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
     voices.waitIdle();
     for (const auto& c : cases) EXPECT_EQ(fs::exists(dir / "voices" / c.name), c.kept) << c.name;
     EXPECT_TRUE(fs::is_directory(dir / "voices" / ("folder." + gone + ".part")));
@@ -198,7 +206,7 @@ TEST(VoiceMaker, AFolderWhereAVoiceBelongsIsNamedAndItsSoundIsTheTone) {
     fs::remove(file);
     fs::create_directories(file / "inside");
     Said said;
-    VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+    VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
     EXPECT_FALSE(voices.voiceFor("beltOpenSoundClass"));
     voices.waitIdle();
     EXPECT_FALSE(voices.voiceFor("beltOpenSoundClass"));
@@ -225,7 +233,7 @@ TEST(VoiceMaker, WhileAWorkerWaitsForItsProgramTheStagesCallsReturnAtOnce) {
     const fs::path onDisk = madeEarlier(dir / "voices", speaker, "onDiskSoundClass");
     ASSERT_FALSE(onDisk.empty());
     speaker.hold();
-    VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+    VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
     voices.onReady([](const std::string&, const fs::path&) {});
     voices.prefetch({{"heldSoundClass", 0}});
     ASSERT_TRUE(speaker.waitStarted());
@@ -251,13 +259,41 @@ TEST(VoiceMaker, WaitIdleWakesWhenTheLastQueuedVoiceWasFoundOnDiskMeanwhile) {
     StandIn speaker(dir);
     const fs::path onDisk = madeEarlier(dir / "voices", speaker, "onDiskSoundClass");
     speaker.hold();
-    VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+    VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
     voices.prefetch({{"heldSoundClass", 0}, {"onDiskSoundClass", 0}});
     ASSERT_TRUE(speaker.waitStarted());
     EXPECT_EQ(voices.voiceFor("onDiskSoundClass"), onDisk);  // found on disk while still queued
     speaker.letGo();
     // Should it not wake, one more voice made wakes it, so that the test ends.
     EXPECT_TRUE(returns([&] { voices.waitIdle(); }, [&] { voices.prefetch({{"wakeSoundClass", 0}}); }));
+}
+
+// SDL's hints are all written before a voice maker is made: a window opened and closed, the first
+// of the program, while a worker reads a voice writes none of them. The fault is seen by
+// ThreadSanitizer (the tests' build under it), as a race in SDL's hint table.
+TEST(VoiceMaker, AWindowOpenedAndClosedWhileAVoiceIsReadLeavesSdlsHintsAsTheyAre) {
+    auto dir = sdltest::scratch();
+    StandIn speaker(dir);
+    speaker.hold();
+    VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
+    voices.prefetch({{"heldSoundClass", 0}});
+    ASSERT_TRUE(speaker.waitStarted());
+    {
+#ifdef __SANITIZE_ADDRESS__
+        __lsan::ScopedDisabler graphicsLibrariesLeak;  // as in the window's tests
+#endif
+        platform::Library library;
+        library.loadString(R"({"clips": {"Root": {"frames": 1}}})", "window.json");
+        platform::SilentAudio audio;
+        platform::headless::ScriptedHttp http;
+        platform::Stage stage(library, audio, http);
+        platform::sdl::Window window(sdltest::hints(), stage, {"cardbelt", CARDBELT_FONT, std::nullopt});
+        stage.start("Root");
+        window.turn(nullptr, 0);
+    }
+    speaker.letGo();  // the voice is read now, with nothing ordering it after the window
+    voices.waitIdle();
+    EXPECT_TRUE(playsVoice(voices, "heldSoundClass"));
 }
 
 }  // namespace

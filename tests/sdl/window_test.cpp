@@ -62,7 +62,7 @@ protected:
         sdltest::useHeadlessDrivers();
         library.loadString(kStill, "window.json");
         stage = std::make_unique<platform::Stage>(library, audio, http);
-        window = std::make_unique<platform::sdl::Window>(*stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, std::nullopt});
+        window = std::make_unique<platform::sdl::Window>(sdltest::hints(), *stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, std::nullopt});
         stage->start("Root");
     }
     platform::Clip& child(const char* name) { return stage->root()->child<platform::Clip>(name); }
