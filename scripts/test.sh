@@ -19,6 +19,9 @@ ctest --test-dir build-asan -j"$jobs" --output-on-failure
 # ThreadSanitizer needs a fixed memory layout, which a kernel with more address randomization than
 # it knows breaks ("unexpected memory mapping"): its programs (the tests' listing at build time
 # too) run with randomization off for them and their children, as setarch -R does unprivileged.
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDBELT_TSAN=ON -DCARDBELT_BENCH=OFF
+# -O1 with line tables only builds in two thirds of the time and runs as fast; reports still name
+# every frame's file and line.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
+      -DCARDBELT_TSAN=ON -DCARDBELT_BENCH=OFF
 setarch "$(uname -m)" -R cmake --build build-tsan -j"$jobs" --target sdl_tests robustness_sdl_tests
 setarch "$(uname -m)" -R ctest --test-dir build-tsan -j"$jobs" -L sdl --output-on-failure
