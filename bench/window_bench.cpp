@@ -22,6 +22,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
 #include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/sdl_hints.h"
 #include "platform/sdl/voice_maker.h"
 #include "platform/sdl/window.h"
 #include "platform/stage.h"
@@ -50,7 +51,7 @@ constexpr const char* kSlot = "areaHenshinBelt.menuChildItem.ridecard.henshinBel
 // The voices of the library, all on disk in the user's cache (made now where missing, as the
 // window program makes them).
 platform::sdl::VoiceMaker& filledVoices(const platform::Library& library) {
-    static platform::sdl::VoiceMaker voices(platform::sdl::voiceCacheFolder());
+    static platform::sdl::VoiceMaker voices(platform::sdl::SdlHints::set(), platform::sdl::voiceCacheFolder());
     static bool filled = [&] {
         voices.prefetch(platform::sdl::placeholderSounds(library));
         voices.waitIdle();
@@ -86,7 +87,7 @@ struct MainScreen {
     MainScreen() : audio(load()) {
         stage = std::make_unique<platform::Stage>(library, audio, http);
         http.attach(*stage);
-        window = std::make_unique<platform::sdl::Window>(*stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, std::nullopt});
+        window = std::make_unique<platform::sdl::Window>(platform::sdl::SdlHints::set(), *stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, std::nullopt});
         stage->start("AppRoot");
         app::runScript(app::parseScript(kToTheSlot, "bench"), *stage, http);
     }
@@ -157,7 +158,7 @@ void BM_FirstPlayOfAVoiceOnDisk(benchmark::State& state) {
     for (auto _ : state) {
         if (next == wanted.size()) {
             mixer.reset();
-            voices = std::make_unique<platform::sdl::VoiceMaker>(platform::sdl::voiceCacheFolder());
+            voices = std::make_unique<platform::sdl::VoiceMaker>(platform::sdl::SdlHints::set(), platform::sdl::voiceCacheFolder());
             mixer = std::make_unique<platform::sdl::MixerAudio>(voices.get());
             next = 0;
         }
@@ -247,7 +248,7 @@ void BM_FirstPlayOfAVoiceOnDiskWhileOthersAreMade(benchmark::State& state) {
     for (auto _ : state) {
         if (next == wanted.size()) {
             mixer.reset();
-            voices = std::make_unique<platform::sdl::VoiceMaker>(slow.folder, slow.program.string());
+            voices = std::make_unique<platform::sdl::VoiceMaker>(platform::sdl::SdlHints::set(), slow.folder, slow.program.string());
             mixer = std::make_unique<platform::sdl::MixerAudio>(voices.get());
             voices->prefetch(slow.missing);
             next = 0;

@@ -26,6 +26,7 @@
 #include "platform/library.h"
 #include "platform/sdl/curl_http.h"
 #include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/sdl_hints.h"
 #include "platform/sdl/voice_maker.h"
 #include "platform/sdl/window.h"
 #include "platform/sound.h"
@@ -75,13 +76,15 @@ int main(int argc, char** argv) {
     }
     platform::Library library;
     app::loadLibrary(library, CARDBELT_LIBRARY_DIR);
-    platform::sdl::VoiceMaker voices(platform::sdl::voiceCacheFolder());
+    // SDL's hints before the voice maker: its workers read them.
+    const auto& hints = platform::sdl::SdlHints::set();
+    platform::sdl::VoiceMaker voices(hints, platform::sdl::voiceCacheFolder());
     platform::sdl::MixerAudio audio(&voices);
     voices.prefetch(platform::sdl::placeholderSounds(library));
     platform::sdl::CurlHttp http;
     platform::Stage stage(library, audio, http);
     library.validate(stage);
-    platform::sdl::Window window(stage, {"cardbelt", CARDBELT_FONT, 0});
+    platform::sdl::Window window(hints, stage, {"cardbelt", CARDBELT_FONT, 0});
     stage.start("AppRoot");
 
     std::vector<std::string> names = library.soundNames();

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/launch.h"
 #include "menus/open_panel.h"
@@ -26,6 +27,7 @@
 #include "platform/sdl/curl_http.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_hints.h"
 #include "platform/sdl/voice_maker.h"
 #include "platform/sdl/window.h"
 #include "platform/stage.h"
@@ -142,9 +144,9 @@ int screenshot(const Args& args) {
 int window(const Args& args) {
     platform::Library library;
     app::loadLibrary(library, args.library);
-    // Spoken placeholders for the sounds without a file, kept on disk. Outlives the sound device,
-    // which asks it for voices.
-    platform::sdl::VoiceMaker voices(platform::sdl::voiceCacheFolder());
+    // Spoken placeholders for the sounds without a file, kept on disk; made once SDL's hints are
+    // set. Outlives the sound device, which asks it for voices.
+    std::optional<platform::sdl::VoiceMaker> voices;
     DeviceAudio audio;
     platform::sdl::CurlHttp http;
     platform::Stage stage(library, audio, http);
@@ -152,42 +154,48 @@ int window(const Args& args) {
     app::checkRoot(library, args.root);
 
     // The window before the sound device, so that a missing display is the first thing said. SDL's
-    // video start is muted (display libraries print lines of their own while it probes); its
-    // reason is told here or by the window.
-    std::unique_ptr<platform::sdl::Window> win;
+    // video start, with its hints, is muted (display libraries print lines of their own while it
+    // probes); its reason is told here or by the window.
+    const platform::sdl::SdlHints* hints = nullptr;
     std::string noVideo;
     withStderrMuted([&] {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) noVideo = SDL_GetError();
+        try {
+            hints = &platform::sdl::SdlHints::set();
+        } catch (const std::exception& e) {
+            noVideo = e.what();
+        }
     });
-    if (!noVideo.empty()) {
+    if (!hints) {
         say("cannot open a window: " + noVideo);
         return 1;
     }
+    std::unique_ptr<platform::sdl::Window> win;
     try {
         // Escape closes the open panel, by a tap on its close control, before it quits.
-        win = std::make_unique<platform::sdl::Window>(stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, args.quitAfterMs,
+        win = std::make_unique<platform::sdl::Window>(*hints, stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, args.quitAfterMs,
                                                                  [&stage] { return menus::closeTopPanel(stage); }});
     } catch (const std::exception& e) {
         say(e);
         return 1;
     }
 
+    voices.emplace(*hints, platform::sdl::voiceCacheFolder());
     std::string noDevice;
     withStderrMuted([&] {
         try {
-            audio.use(std::make_unique<platform::sdl::MixerAudio>(&voices));
+            audio.use(std::make_unique<platform::sdl::MixerAudio>(&*voices));
         } catch (const std::exception& e) {
             noDevice = e.what();
         }
     });
     if (!noDevice.empty()) {
         say("no audio device (" + noDevice + "); running silent");
-    } else if (!voices.unavailable().empty()) {
-        say(voices.unavailable() + ", so sounds without a file play as tones");
+    } else if (!voices->unavailable().empty()) {
+        say(voices->unavailable() + ", so sounds without a file play as tones");
     } else {
         // Every voice the library may play is made now, on time no one else wants, so that a
         // first start says them too; on later starts each one is only looked for on disk.
-        voices.prefetch(platform::sdl::placeholderSounds(library));
+        voices->prefetch(platform::sdl::placeholderSounds(library));
     }
     PrintLog log;
     stage.setObserver(&log);

@@ -183,13 +183,13 @@ TEST(Voice, SpokenWordsSplitTheSoundName) {
 TEST(Voice, TheWorkerMakesEachVoiceOnceAndAMissingProgramGivesNone) {
     auto dir = sdltest::scratch();
     {
-        platform::sdl::VoiceMaker none(dir / "none", "no-such-speaker-program");
+        platform::sdl::VoiceMaker none(sdltest::hints(), dir / "none", "no-such-speaker-program");
         EXPECT_FALSE(none.voiceFor("beltOpenClass"));
         none.waitIdle();
         EXPECT_FALSE(none.voiceFor("beltOpenClass"));
     }
     if (!std::filesystem::exists("/usr/bin/espeak-ng")) GTEST_SKIP() << "espeak-ng is not installed";
-    platform::sdl::VoiceMaker voices(dir / "voices");
+    platform::sdl::VoiceMaker voices(sdltest::hints(), dir / "voices");
     EXPECT_FALSE(voices.voiceFor("beltOpenClass", 0));  // not yet: it is being made
     voices.waitIdle();
     auto file = voices.voiceFor("beltOpenClass");
@@ -198,11 +198,11 @@ TEST(Voice, TheWorkerMakesEachVoiceOnceAndAMissingProgramGivesNone) {
     auto made = std::filesystem::last_write_time(*file);
     // A later run finds it in the cache at its first ask and does not make it again, also when it
     // was queued ahead of need first.
-    platform::sdl::VoiceMaker again(dir / "voices");
+    platform::sdl::VoiceMaker again(sdltest::hints(), dir / "voices");
     EXPECT_EQ(again.voiceFor("beltOpenClass"), file);
     again.waitIdle();
     EXPECT_EQ(std::filesystem::last_write_time(*file), made);
-    platform::sdl::VoiceMaker third(dir / "voices");
+    platform::sdl::VoiceMaker third(sdltest::hints(), dir / "voices");
     third.prefetch({{"beltOpenClass", 0}});
     EXPECT_EQ(third.voiceFor("beltOpenClass"), file);
     // Voices made ahead of need are there when asked for.
@@ -326,7 +326,7 @@ TEST_P(LoopOnTheTone, SaysItsVoiceFromTheNextRepeat) {
     {
         DiskRecording recording(dir / "out.raw");
         {
-            platform::sdl::VoiceMaker voices(dir / "voices", speaker.program.string());
+            platform::sdl::VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string());
             MixerAudio audio(&voices);
             SoundClass loop{"testStandbyWaitingLoopSoundClass", "f.json", kDurationMs, ""};
             ASSERT_TRUE(audio.play(1, loop, offsetMs, 9999));
@@ -427,7 +427,7 @@ TEST_F(MixerAudioTest, AVoiceFileThatDoesNotDecodeIsToldToTheVoiceMakerAndTheTon
     const SoundClass sound{"testDamagedVoiceSoundClass", "f.json", 800, ""};
     std::filesystem::path file;
     {
-        platform::sdl::VoiceMaker voices(dir / "voices");
+        platform::sdl::VoiceMaker voices(sdltest::hints(), dir / "voices");
         (void)voices.voiceFor(sound.name, sound.durationMs);
         voices.waitIdle();
         file = voices.voiceFor(sound.name, sound.durationMs).value_or("");
@@ -440,7 +440,7 @@ TEST_F(MixerAudioTest, AVoiceFileThatDoesNotDecodeIsToldToTheVoiceMakerAndTheTon
     for (const Case& c : {Case{"RIFF....WAVEfmt " + std::string(200, '?'), 1}, Case{keptSoundFile("wav_rate_5mhz"), 1}, Case{"", 0}}) {
         const std::string& bytes = c.bytes;
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-        platform::sdl::VoiceMaker voices(dir / "voices");
+        platform::sdl::VoiceMaker voices(sdltest::hints(), dir / "voices");
         MixerAudio audio(&voices);
         ASSERT_TRUE(audio.play(1, sound, 0, 1));
         EXPECT_EQ(audio.undecodableVoices(), c.told) << bytes.size() << " bytes";
@@ -454,7 +454,7 @@ TEST_F(MixerAudioTest, AVoiceFileThatDoesNotDecodeIsToldToTheVoiceMakerAndTheTon
 TEST_F(MixerAudioTest, LoopsAreLetGoSafelyInAnyOrder) {
     if (!std::filesystem::exists("/usr/bin/espeak-ng")) GTEST_SKIP() << "espeak-ng is not installed";
     auto dir = sdltest::scratch();
-    platform::sdl::VoiceMaker voices(dir / "voices");
+    platform::sdl::VoiceMaker voices(sdltest::hints(), dir / "voices");
     const SoundClass stopped{"testStoppedLoopSoundClass", "f.json", 300, ""};
     const SoundClass closed{"testClosedLoopSoundClass", "f.json", 300, ""};
     const SoundClass played{"testPlayedLoopSoundClass", "f.json", 300, ""};
@@ -485,7 +485,7 @@ TEST_F(MixerAudioTest, AVoiceDecodedForAWaitingLoopIsKeptForTheNextPlay) {
     auto dir = sdltest::scratch();
     HeldSpeaker speaker(dir);
     speaker.letGo();
-    platform::sdl::VoiceMaker voices(dir / "voices", speaker.program.string());
+    platform::sdl::VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string());
     MixerAudio audio(&voices);
     const SoundClass loop{"testKeptLoopSoundClass", "f.json", 500, ""};
     ASSERT_TRUE(audio.play(1, loop, 0, 9999));
@@ -517,12 +517,12 @@ TEST(Voice, TheLibrarysVoicesEndWithinTheirDurationAndALaterStartPlaysEachAtItsF
     ASSERT_GT(wanted.size(), 600u);
     auto dir = sdltest::scratch();
     {
-        platform::sdl::VoiceMaker voices(dir / "voices");
+        platform::sdl::VoiceMaker voices(sdltest::hints(), dir / "voices");
         voices.prefetch(wanted);
         voices.waitIdle();
     }
 
-    platform::sdl::VoiceMaker voices(dir / "voices");
+    platform::sdl::VoiceMaker voices(sdltest::hints(), dir / "voices");
     MixerAudio audio(&voices);
     voices.prefetch(wanted);
     int ch = 0;

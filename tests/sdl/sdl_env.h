@@ -12,11 +12,21 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sdl/sdl_hints.h"
+
 namespace sdltest {
 
 inline void useHeadlessDrivers() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// SDL's hints: what a VoiceMaker or a Window is made with. SDL's video starts on the offscreen
+// driver at the first call and stays started for the rest of the test program; the audio driver
+// is left as the test chose it.
+inline const platform::sdl::SdlHints& hints() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    return platform::sdl::SdlHints::set();
 }
 
 // A fresh, empty folder for one test, of this process alone (builds tested side by side share /tmp).

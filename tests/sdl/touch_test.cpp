@@ -44,7 +44,7 @@ struct UncheckedForLeaks {
 
 std::unique_ptr<platform::sdl::Window> openWindow(platform::Stage& stage) {
     [[maybe_unused]] UncheckedForLeaks unchecked;
-    return std::make_unique<platform::sdl::Window>(stage, platform::sdl::WindowOptions{kTitle, CARDBELT_FONT, 300});
+    return std::make_unique<platform::sdl::Window>(sdltest::hints(), stage, platform::sdl::WindowOptions{kTitle, CARDBELT_FONT, 300});
 }
 
 SDL_Window* windowTitled(const char* title) {

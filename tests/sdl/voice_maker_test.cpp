@@ -15,8 +15,16 @@
 #include <thread>
 
 #include "platform/diagnostics.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/library.h"
 #include "platform/sdl/voice_maker.h"
+#include "platform/sdl/window.h"
+#include "platform/stage.h"
 #include "sdl_env.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -90,7 +98,7 @@ bool playsVoice(VoiceMaker& voices, const std::string& name) {
 
 // The voice of `name` made by an earlier start, and its file.
 fs::path madeEarlier(const fs::path& folder, const StandIn& speaker, const std::string& name) {
-    VoiceMaker voices(folder, speaker.program.string(), 1);
+    VoiceMaker voices(sdltest::hints(), folder, speaker.program.string(), 1);
     (void)voices.voiceFor(name);
     voices.waitIdle();
     return voices.voiceFor(name).value_or("");
@@ -142,7 +150,7 @@ TEST(VoiceMaker, AVoiceFileThatDoesNotDecodeIsMadeAgainOnceAndSaidOnce) {
         NoReadOverride unreadable;
         Said said;
         {
-            VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+            VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
             EXPECT_FALSE(playsVoice(voices, name)) << "the damaged voice is the tone";
             voices.waitIdle();
             EXPECT_TRUE(playsVoice(voices, name)) << "made again";
@@ -161,7 +169,7 @@ TEST(VoiceMaker, AVoiceFileThatDoesNotDecodeIsMadeAgainOnceAndSaidOnce) {
             EXPECT_EQ(said.lines(), once);
         }
         // The next start makes it again.
-        VoiceMaker next(dir / "voices", speaker.program.string(), 1);
+        VoiceMaker next(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
         EXPECT_FALSE(playsVoice(next, name));
         next.waitIdle();
         EXPECT_TRUE(playsVoice(next, name));
@@ -177,7 +185,7 @@ TEST(VoiceMaker, AVoiceFileOver16MBIsMadeAgainUnreadAndTheNextStartHearsIt) {
     fs::resize_file(file, 20u << 20);  // a voice with 20 MB of zeros after it: it would decode
     Said said;
     {
-        VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+        VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
         EXPECT_FALSE(voices.voiceFor("beltOpenSoundClass")) << "never given to be read";
         voices.waitIdle();
         EXPECT_TRUE(playsVoice(voices, "beltOpenSoundClass"));
@@ -187,7 +195,7 @@ TEST(VoiceMaker, AVoiceFileOver16MBIsMadeAgainUnreadAndTheNextStartHearsIt) {
                                                          " is over 16 MB: it is made again (so is any other damaged voice "
                                                          "file in this start)"});
     }
-    VoiceMaker next(dir / "voices", speaker.program.string(), 1);
+    VoiceMaker next(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
     EXPECT_TRUE(playsVoice(next, "beltOpenSoundClass")) << "heard at the first play";
     EXPECT_EQ(speaker.runs(), 2);
 }
@@ -205,7 +213,7 @@ TEST(VoiceMaker, TwoDamagedVoicesInOneStartAreBothMadeAgainAndSaidInOneLine) {
                           " did not decode: it is made again (so is any other damaged voice file in this start)");
     }
     Said said;
-    VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+    VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
     for (const auto& name : names) EXPECT_FALSE(playsVoice(voices, name)) << name;
     voices.waitIdle();
     for (const auto& name : names) EXPECT_TRUE(playsVoice(voices, name)) << name;
@@ -238,7 +246,7 @@ TEST(VoiceMaker, AStartClearsThePartFilesOfStartsThatAreGoneAndKeepsTheLiveOnes)
     fs::create_directories(dir / "voices");
     for (const auto& c : cases) std::ofstream(dir / "voices" / c.name) << "half a voice";
     fs::create_directories(dir / "voices" / ("folder." + gone + ".part"));
-    VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+    VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
     voices.waitIdle();
     for (const auto& c : cases) EXPECT_EQ(fs::exists(dir / "voices" / c.name), c.kept) << c.name;
     EXPECT_TRUE(fs::is_directory(dir / "voices" / ("folder." + gone + ".part")));
@@ -252,7 +260,7 @@ TEST(VoiceMaker, AFolderWhereAVoiceBelongsIsNamedAndItsSoundIsTheTone) {
     fs::remove(file);
     fs::create_directories(file / "inside");
     Said said;
-    VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+    VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
     EXPECT_FALSE(voices.voiceFor("beltOpenSoundClass"));
     voices.waitIdle();
     EXPECT_FALSE(voices.voiceFor("beltOpenSoundClass"));
@@ -280,7 +288,7 @@ TEST(VoiceMaker, ThingsInVoicesPlacesAreSaidInOneLineEachStartTheFirstNamedAndHo
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
         Said said;
-        VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+        VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
         voices.prefetch({{names[0], 0}, {names[1], 0}, {names[2], 0}, {names[3], 0}});
         voices.waitIdle();
         for (const auto& name : names) EXPECT_FALSE(voices.voiceFor(name)) << name;
@@ -300,7 +308,7 @@ TEST(VoiceMaker, AFullDiskIsSaidInOneLineNamingTheFolder) {
     StandIn speaker(dir);
     speaker.writeInto("/dev/full");  // as espeak-ng finds a full disk
     Said said;
-    VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+    VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
     voices.prefetch({{"beltOpenSoundClass", 0}, {"beltCloseSoundClass", 0}});
     voices.waitIdle();
     EXPECT_FALSE(voices.voiceFor("beltOpenSoundClass"));
@@ -328,7 +336,7 @@ TEST(VoiceMaker, WhileAWorkerWaitsForItsProgramTheStagesCallsReturnAtOnce) {
     const fs::path onDisk = madeEarlier(dir / "voices", speaker, "onDiskSoundClass");
     ASSERT_FALSE(onDisk.empty());
     speaker.hold();
-    VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+    VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
     voices.onReady([](const std::string&, const fs::path&) {});
     voices.prefetch({{"heldSoundClass", 0}});
     ASSERT_TRUE(speaker.waitStarted());
@@ -354,7 +362,7 @@ TEST(VoiceMaker, WaitIdleWakesWhenTheLastQueuedVoiceWasFoundOnDiskMeanwhile) {
     StandIn speaker(dir);
     const fs::path onDisk = madeEarlier(dir / "voices", speaker, "onDiskSoundClass");
     speaker.hold();
-    VoiceMaker voices(dir / "voices", speaker.program.string(), 1);
+    VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
     voices.prefetch({{"heldSoundClass", 0}, {"onDiskSoundClass", 0}});
     ASSERT_TRUE(speaker.waitStarted());
     EXPECT_EQ(voices.voiceFor("onDiskSoundClass"), onDisk);  // found on disk while still queued
@@ -382,7 +390,7 @@ TEST(VoiceMaker, EspeakNgRunsAtIdlePriorityAndNoThreadOfTheProgramDoesSoQuitting
     auto dir = sdltest::scratch();
     StandIn speaker(dir);
     speaker.hold();
-    auto voices = std::make_unique<VoiceMaker>(dir / "voices", speaker.program.string(), 2);
+    auto voices = std::make_unique<VoiceMaker>(sdltest::hints(), dir / "voices", speaker.program.string(), 2);
     voices->prefetch({{"heldSoundClass", 0}});
     ASSERT_TRUE(speaker.waitStarted());
     for (const auto& task : fs::directory_iterator("/proc/self/task"))
@@ -391,6 +399,34 @@ TEST(VoiceMaker, EspeakNgRunsAtIdlePriorityAndNoThreadOfTheProgramDoesSoQuitting
     ASSERT_FALSE(pid.empty());
     EXPECT_EQ(policyOf(fs::path("/proc") / pid.substr(0, pid.find('\n'))), SCHED_IDLE) << "the stand-in";
     EXPECT_TRUE(returns([&] { voices.reset(); }, [&] { speaker.letGo(); })) << "the held run was waited for";
+}
+
+// SDL's hints are all written before a voice maker is made: a window opened and closed, the first
+// of the program, while a worker reads a voice writes none of them. The fault is seen by
+// ThreadSanitizer (the tests' build under it), as a race in SDL's hint table.
+TEST(VoiceMaker, AWindowOpenedAndClosedWhileAVoiceIsReadLeavesSdlsHintsAsTheyAre) {
+    auto dir = sdltest::scratch();
+    StandIn speaker(dir);
+    speaker.hold();
+    VoiceMaker voices(sdltest::hints(), dir / "voices", speaker.program.string(), 1);
+    voices.prefetch({{"heldSoundClass", 0}});
+    ASSERT_TRUE(speaker.waitStarted());
+    {
+#ifdef __SANITIZE_ADDRESS__
+        __lsan::ScopedDisabler graphicsLibrariesLeak;  // as in the window's tests
+#endif
+        platform::Library library;
+        library.loadString(R"({"clips": {"Root": {"frames": 1}}})", "window.json");
+        platform::SilentAudio audio;
+        platform::headless::ScriptedHttp http;
+        platform::Stage stage(library, audio, http);
+        platform::sdl::Window window(sdltest::hints(), stage, {"cardbelt", CARDBELT_FONT, std::nullopt});
+        stage.start("Root");
+        window.turn(nullptr, 0);
+    }
+    speaker.letGo();  // the voice is read now, with nothing ordering it after the window
+    voices.waitIdle();
+    EXPECT_TRUE(playsVoice(voices, "heldSoundClass"));
 }
 
 }  // namespace

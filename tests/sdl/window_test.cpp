@@ -62,7 +62,7 @@ protected:
         sdltest::useHeadlessDrivers();
         library.loadString(kStill, "window.json");
         stage = std::make_unique<platform::Stage>(library, audio, http);
-        window = std::make_unique<platform::sdl::Window>(*stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, std::nullopt});
+        window = std::make_unique<platform::sdl::Window>(sdltest::hints(), *stage, platform::sdl::WindowOptions{"cardbelt", CARDBELT_FONT, std::nullopt});
         stage->start("Root");
     }
     platform::Clip& child(const char* name) { return stage->root()->child<platform::Clip>(name); }
@@ -228,7 +228,7 @@ TEST(WindowKeys, EscapeTapsTheTopmostOpenPanelsCloseControlAndQuitsWhenNoneIsOpe
         AppRun byPath(library, tapped);
 
         AppRun byKey(library, c.open);
-        platform::sdl::Window window(byKey.stage, {"cardbelt", CARDBELT_FONT, std::nullopt,
+        platform::sdl::Window window(sdltest::hints(), byKey.stage, {"cardbelt", CARDBELT_FONT, std::nullopt,
                                                    [&] { return menus::closeTopPanel(byKey.stage); }});
         int64_t ms = 0;
         for (const auto& close : c.closes) {
@@ -251,7 +251,7 @@ TEST(WindowKeys, EscapeTapsTheTopmostOpenPanelsCloseControlAndQuitsWhenNoneIsOpe
 
     // An open panel whose close control takes no tap stays open, and Escape does nothing.
     AppRun run(library, cases[2].open);
-    platform::sdl::Window window(run.stage, {"cardbelt", CARDBELT_FONT, std::nullopt, [&] { return menus::closeTopPanel(run.stage); }});
+    platform::sdl::Window window(sdltest::hints(), run.stage, {"cardbelt", CARDBELT_FONT, std::nullopt, [&] { return menus::closeTopPanel(run.stage); }});
     auto* ok = app::resolvePath(run.stage, "areaMenuList.okButton");
     ASSERT_NE(ok, nullptr);
     ok->mouseEnabled = false;

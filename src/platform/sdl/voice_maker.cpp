@@ -205,7 +205,7 @@ std::optional<double> wavLengthMs(const std::filesystem::path& file) {
     return lengthMs(*wav);
 }
 
-VoiceMaker::VoiceMaker(std::filesystem::path folder, std::string program, int workers)
+VoiceMaker::VoiceMaker(const SdlHints&, std::filesystem::path folder, std::string program, int workers)
     : folder_(std::move(folder)), program_(findProgram(program)) {
     if (program_.empty()) {
         unavailable_ = program;

@@ -30,6 +30,8 @@ class Library;
 
 namespace platform::sdl {
 
+class SdlHints;
+
 // The words of a sound's name: "Class" dropped, lowerCamel and digit runs split, lower case, then
 // the family prefix (the leading lower-case word and digits joined to it) and every "sound"
 // dropped, so "ridecardAttackRide09SoundClass" says "attack ride 09". A name with nothing left
@@ -49,7 +51,8 @@ struct Pcm {
 };
 // The sound of a WAV file as SDL reads it (any format SDL_LoadWAV takes, brought to 16 bits by
 // SDL's converter); nothing when it does not decode or the converter cannot take it (see
-// sound_format.h). Any thread; needs no SDL_Init.
+// sound_format.h). Needs no SDL_Init; any thread once SDL's hints are set (SdlHints), as
+// SDL_LoadWAV reads them.
 [[nodiscard]] std::optional<Pcm> decodeWav(const std::filesystem::path& file);
 // Writes the sound as a 16-bit PCM WAV and puts it on disk (fsync) before it says true, so that a
 // file renamed after it is never found empty after a power cut; else `ec` tells why.
@@ -64,11 +67,13 @@ inline bool writeWav(const std::filesystem::path& file, const Pcm& pcm) {
 // $XDG_CACHE_HOME/cardbelt/voices, else ~/.cache/cardbelt/voices; empty when neither is known.
 [[nodiscard]] std::filesystem::path voiceCacheFolder();
 
+// Its workers read voices through SDL_LoadWAV, which reads SDL's hints: a maker is made only once
+// they are set (SdlHints), so no voice is read while the hint table is written.
 class VoiceMaker {
 public:
     // Voices go to `folder` (made when needed); `program` is looked up on PATH when not a path.
     // `workers` threads make them (0: one for each core but one, at most kMostWorkers).
-    explicit VoiceMaker(std::filesystem::path folder, std::string program = "espeak-ng", int workers = 0);
+    VoiceMaker(const SdlHints& hints, std::filesystem::path folder, std::string program = "espeak-ng", int workers = 0);
     ~VoiceMaker();
     VoiceMaker(const VoiceMaker&) = delete;
     VoiceMaker& operator=(const VoiceMaker&) = delete;

@@ -9,6 +9,7 @@
 #include "../diagnostics.h"
 #include "../stage.h"
 #include "curl_http.h"
+#include "sdl_hints.h"
 #include "stage_painter.h"
 
 namespace platform::sdl {
@@ -56,7 +57,7 @@ Matrix fitView(double stageW, double stageH, int outW, int outH) {
     return Matrix::translation((outW - stageW * s) / 2, (outH - stageH * s) / 2) * Matrix::scaling(s, s);
 }
 
-Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(std::move(options)) {
+Window::Window(const SdlHints& hints, Stage& stage, WindowOptions options) : stage_(stage), options_(std::move(options)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     // With no display SDL falls back to a driver that draws nowhere; that is only wanted when asked for.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -67,9 +68,6 @@ Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(st
         message += noDisplay();
         throw std::runtime_error(message);
     }
-    // Touches come as finger events; the mouse events SDL would make from them are ignored.
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
     auto [w, h] = openingSize(stage_.options().width, stage_.options().height, usable.w, usable.h);
@@ -80,14 +78,9 @@ Window::Window(Stage& stage, WindowOptions options) : stage_(stage), options_(st
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + why);
     }
-    // Without a display a GL renderer would start a GL driver (and compile its shaders) only to
-    // draw into memory: SDL's software renderer draws there directly, on a plain surface.
-    // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION, when set, still decide.
     headless_ = driver == "offscreen" || driver == "dummy";
-    if (headless_ && !SDL_getenv("SDL_RENDER_DRIVER")) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    // Without a display, SDL's software renderer draws into plain memory (SdlHints says when).
+    if (hints.softwareRenderer()) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {

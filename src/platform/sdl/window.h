@@ -30,6 +30,7 @@ class Stage;
 namespace platform::sdl {
 
 class CurlHttp;
+class SdlHints;
 class StagePainter;
 
 // The window's size when it opens on a display whose usable area is usableW x usableH: the stage
@@ -50,8 +51,9 @@ struct WindowOptions {
 
 class Window {
 public:
-    // Opens the window; std::runtime_error with SDL's reason when there is no display.
-    Window(Stage& stage, WindowOptions options);
+    // Opens the window, once SDL's hints are set; std::runtime_error with SDL's reason when there
+    // is no display.
+    Window(const SdlHints& hints, Stage& stage, WindowOptions options);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -14,6 +14,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/library.h"
 #include "platform/sdl/curl_http.h"
+#include "platform/sdl/sdl_hints.h"
 #include "platform/sdl/window.h"
 #include "platform/stage.h"
 #include "root/app_root.h"
@@ -186,7 +187,7 @@ TEST(Robustness_Probe, TheWindowKeepsItsPaceWhileTheProbeHangs) {
     platform::SilentAudio audio;
     CurlHttp http;
     platform::Stage stage(shippedLibrary(), audio, http);
-    platform::sdl::Window window(stage, {"cardbelt", CARDBELT_FONT, 4500});
+    platform::sdl::Window window(platform::sdl::SdlHints::set(), stage, {"cardbelt", CARDBELT_FONT, 4500});
     stage.start("AppRoot");
     dynamic_cast<root::AppRoot&>(*stage.root()).urlRequest = server.url();
     window.run(http);  // two probes, both hanging
