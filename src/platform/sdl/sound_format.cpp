@@ -36,7 +36,7 @@ uint32_t le32(std::string_view bytes, size_t at) {
 
 }  // namespace
 
-bool convertible(const SDL_AudioSpec& spec) { return takes(spec.format, spec.channels, spec.freq); }
+bool convertible(const SDL_AudioSpec& sound) { return takes(sound.format, sound.channels, sound.freq); }
 
 bool convertibleOgg(std::string_view bytes) {
     if (!bytes.starts_with("OggS")) {

@@ -16,7 +16,7 @@ inline constexpr int kMostChannels = 8;
 
 // Whether SDL's converter takes sound of this format, channel count and rate; when not, false,
 // with the reason in SDL_GetError on this thread ("a sample rate of 5000000 Hz: ...").
-[[nodiscard]] bool convertible(const SDL_AudioSpec& spec);
+[[nodiscard]] bool convertible(const SDL_AudioSpec& sound);
 
 // The same for every stream of an Ogg file, as its identification headers (Vorbis or Opus) say,
 // before SDL_mixer's decoders hand it to the converter. A file that does not begin as an Ogg
