@@ -23,9 +23,10 @@ SdlHints SdlHints::start() {
     // draw into memory: SDL's software renderer draws there directly, on a plain surface.
     // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION, when set, still decide.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const bool software = (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_RENDER_DRIVER");
+    const bool nowhere = driver == "offscreen" || driver == "dummy";
+    const bool software = nowhere && !SDL_getenv("SDL_RENDER_DRIVER");
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SdlHints(software);
+    return SdlHints(nowhere, software);
 }
 
 const SdlHints& SdlHints::set() {

@@ -18,13 +18,16 @@ public:
     SdlHints(const SdlHints&) = delete;
     SdlHints& operator=(const SdlHints&) = delete;
 
-    // The window draws with SDL's software renderer: the driver draws nowhere (offscreen or
-    // dummy) and SDL_RENDER_DRIVER does not choose the renderer.
+    // SDL's video driver draws nowhere: the offscreen or the dummy one.
+    [[nodiscard]] bool drawsNowhere() const { return drawsNowhere_; }
+    // The window draws with SDL's software renderer: the driver draws nowhere and
+    // SDL_RENDER_DRIVER does not choose the renderer.
     [[nodiscard]] bool softwareRenderer() const { return softwareRenderer_; }
 
 private:
-    explicit SdlHints(bool softwareRenderer) : softwareRenderer_(softwareRenderer) {}
+    SdlHints(bool drawsNowhere, bool softwareRenderer) : drawsNowhere_(drawsNowhere), softwareRenderer_(softwareRenderer) {}
     static SdlHints start();
+    bool drawsNowhere_;
     bool softwareRenderer_;
 };
 

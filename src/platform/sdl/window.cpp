@@ -62,7 +62,7 @@ Window::Window(const SdlHints& hints, Stage& stage, WindowOptions options) : sta
     // With no display SDL falls back to a driver that draws nowhere; that is only wanted when asked for.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    if (hints.drawsNowhere() && !(asked && driver == asked)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         std::string message = "cannot open a window: ";
         message += noDisplay();
@@ -78,7 +78,7 @@ Window::Window(const SdlHints& hints, Stage& stage, WindowOptions options) : sta
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + why);
     }
-    headless_ = driver == "offscreen" || driver == "dummy";
+    headless_ = hints.drawsNowhere();
     // Without a display, SDL's software renderer draws into plain memory (SdlHints says when).
     if (hints.softwareRenderer()) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
